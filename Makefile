@@ -1,0 +1,32 @@
+# `make run` and `make test` do all set-up on a fresh Debian 12 machine.
+.PHONY: all deps build run test bench release format clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh
+
+build: deps
+	cmake --preset dev
+	cmake --build --preset dev
+
+run: build
+	./build/dev/tessaline/app/tessaline
+
+test: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	QT_QPA_PLATFORM=offscreen ctest --preset asan
+
+release: deps
+	cmake --preset release
+	cmake --build --preset release
+
+bench: build
+	./build/dev/bench/picture_load_bench
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,124 @@
+#include "image_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+CImageControl::CImageControl(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void CImageControl::FitToWindow(bool fit)
+{
+    if (fit == m_fit)
+        return;
+    m_fit = fit;
+    // A picture decoded small for fitting has to be read again to show it at its own size.
+    if (!m_fit && m_picture.reduced)
+        reload();
+    m_scaled = {};
+    update();
+}
+
+void CImageControl::CenterImage(bool center)
+{
+    m_center = center;
+    update();
+}
+
+bool CImageControl::OpenImageFile(const std::string& path)
+{
+    m_path = path;
+    reload();
+    update();
+    return hasImage();
+}
+
+void CImageControl::ClearImage()
+{
+    m_path.clear();
+    m_picture = {};
+    m_scaled = {};
+    update();
+}
+
+void CImageControl::reload()
+{
+    m_scaled = {};
+    m_picture = m_path.empty() ? LoadedPicture{}
+                               : PictureLoader::load(m_path, m_fit ? size() : QSize());
+}
+
+int CImageControl::GetImageType() const
+{
+    return hasImage() ? m_picture.info.type : 0;
+}
+
+int CImageControl::GetBitsPerPixel() const
+{
+    return hasImage() ? m_picture.info.bitsPerPixel : 0;
+}
+
+qint64 CImageControl::GetImageWidth() const
+{
+    return hasImage() ? m_picture.info.width : 0;
+}
+
+qint64 CImageControl::GetImageHeight() const
+{
+    return hasImage() ? m_picture.info.height : 0;
+}
+
+QRect CImageControl::pictureRect() const
+{
+    const QSize shown = m_fit ? PictureLoader::fittedSize(m_picture.image.size(), size())
+                              : m_picture.image.size();
+    QRect rect(QPoint(0, 0), shown);
+    if (m_center)
+        rect.moveCenter(QRect(QPoint(0, 0), size()).center());
+    return rect;
+}
+
+void CImageControl::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
+    if (!hasImage())
+        return;
+    const QRect target = pictureRect();
+    if (target.size() == m_picture.image.size()) {
+        painter.drawImage(target.topLeft(), m_picture.image);
+        return;
+    }
+    if (m_scaled.size() != target.size()) {
+        m_scaled = QPixmap::fromImage(m_picture.image.scaled(target.size(), Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation));
+    }
+    painter.drawPixmap(target.topLeft(), m_scaled);
+}
+
+void CImageControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    update(); // redrawn from the kept picture; the file is not read again
+}
+
+void CImageControl::mousePressEvent(QMouseEvent* event)
+{
+    short button = 0;
+    switch (event->button()) {
+    case Qt::LeftButton: button = 1; break;
+    case Qt::RightButton: button = 2; break;
+    case Qt::MiddleButton: button = 4; break;
+    default: break;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const auto shift = static_cast<short>((mods & Qt::ShiftModifier ? 1 : 0) |
+                                          (mods & Qt::ControlModifier ? 2 : 0) |
+                                          (mods & Qt::AltModifier ? 4 : 0));
+    const QPoint at = event->position().toPoint();
+    Q_EMIT MouseDown(button, shift, at.x(), at.y());
+    QWidget::mousePressEvent(event);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include "picture_loader.h"
+
+// The picture display both programs use: loads a picture file, keeps it decoded, and draws it
+// fitted to the area and/or centred. The queries describe the file as loaded last.
+class CImageControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CImageControl(QWidget* parent = nullptr);
+
+    void FitToWindow(bool fit);
+    void CenterImage(bool center);
+    bool OpenImageFile(const std::string& path);
+    void ClearImage();
+    int GetImageType() const;
+    int GetBitsPerPixel() const;
+    qint64 GetImageWidth() const;
+    qint64 GetImageHeight() const;
+    // Palettes do not exist here; kept for callers that ask.
+    bool QueryNewPalette() { return false; }
+
+    bool fitsToWindow() const { return m_fit; }
+    bool centresImage() const { return m_center; }
+    bool hasImage() const { return !m_picture.isNull(); }
+    // The picture as kept in memory, possibly decoded at a reduced size.
+    const QImage& keptImage() const { return m_picture.image; }
+
+Q_SIGNALS:
+    // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt.
+    void MouseDown(short button, short shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void reload();
+    QRect pictureRect() const;
+
+    bool m_fit = false;
+    bool m_center = false;
+    std::filesystem::path m_path;
+    LoadedPicture m_picture;
+    QPixmap m_scaled; // the kept picture at the size last drawn
+};

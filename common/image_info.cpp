@@ -1,0 +1,211 @@
+#include "image_info.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Bounds-checked reading of little- and big-endian fields.
+class Bytes
+{
+public:
+    explicit Bytes(std::span<const std::byte> data) : m_data(data) {}
+
+    std::size_t size() const { return m_data.size(); }
+    bool has(std::size_t offset, std::size_t count) const
+    {
+        return offset <= m_data.size() && count <= m_data.size() - offset;
+    }
+    unsigned u8(std::size_t at) const { return std::to_integer<unsigned>(m_data[at]); }
+    unsigned le16(std::size_t at) const { return u8(at) | u8(at + 1) << 8; }
+    unsigned be16(std::size_t at) const { return u8(at) << 8 | u8(at + 1); }
+    std::uint32_t le32(std::size_t at) const { return le16(at) | std::uint32_t{le16(at + 2)} << 16; }
+    std::uint32_t be32(std::size_t at) const { return std::uint32_t{be16(at)} << 16 | be16(at + 2); }
+    std::string_view text(std::size_t at, std::size_t count) const
+    {
+        return {reinterpret_cast<const char*>(m_data.data()) + at, count};
+    }
+
+private:
+    std::span<const std::byte> m_data;
+};
+
+ImageInfo readBmp(const Bytes& b)
+{
+    if (!b.has(14, 4))
+        return {};
+    const std::uint32_t headerSize = b.le32(14);
+    ImageInfo info{kImageBmp};
+    if (headerSize == 12) { // OS/2 core header
+        if (!b.has(18, 8))
+            return {};
+        info.width = b.le16(18);
+        info.height = b.le16(20);
+        info.bitsPerPixel = static_cast<int>(b.le16(24));
+    } else {
+        if (headerSize < 16 || !b.has(18, 12))
+            return {};
+        info.width = static_cast<std::int32_t>(b.le32(18));
+        const auto height = static_cast<std::int32_t>(b.le32(22));
+        info.height = height < 0 ? -static_cast<std::int64_t>(height) : height; // top-down
+        info.bitsPerPixel = static_cast<int>(b.le16(28));
+    }
+    return info;
+}
+
+ImageInfo readPng(const Bytes& b)
+{
+    if (!b.has(12, 14) || b.text(12, 4) != "IHDR")
+        return {};
+    ImageInfo info{kImagePng, b.be32(16), b.be32(20)};
+    const int depth = static_cast<int>(b.u8(24));
+    int channels = 0;
+    switch (b.u8(25)) {
+    case 0: channels = 1; break; // grayscale
+    case 2: channels = 3; break; // RGB
+    case 3: channels = 1; break; // palette
+    case 4: channels = 2; break; // grayscale and alpha
+    case 6: channels = 4; break; // RGBA
+    default: return {};
+    }
+    info.bitsPerPixel = depth * channels;
+    return info;
+}
+
+// The colour table size of the screen, or of the first image where the screen has none.
+int gifDepth(const Bytes& b)
+{
+    const unsigned screenFlags = b.u8(10);
+    if (screenFlags & 0x80)
+        return static_cast<int>((screenFlags & 7) + 1);
+    std::size_t at = 13;
+    while (b.has(at, 1)) {
+        const unsigned tag = b.u8(at);
+        if (tag == 0x2C) { // image descriptor
+            if (!b.has(at, 10))
+                break;
+            const unsigned flags = b.u8(at + 9);
+            return (flags & 0x80) ? static_cast<int>((flags & 7) + 1) : 8;
+        }
+        if (tag != 0x21 || !b.has(at, 2)) // only extensions may come before the first image
+            break;
+        at += 2;
+        while (b.has(at, 1) && b.u8(at) != 0)
+            at += b.u8(at) + 1;
+        ++at;
+    }
+    return 8;
+}
+
+ImageInfo readGif(const Bytes& b)
+{
+    if (!b.has(0, 13))
+        return {};
+    return {kImageGif, b.le16(6), b.le16(8), gifDepth(b)};
+}
+
+ImageInfo readJpeg(const Bytes& b)
+{
+    std::size_t at = 2;
+    while (b.has(at, 4)) {
+        if (b.u8(at) != 0xFF)
+            return {};
+        const unsigned marker = b.u8(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        const unsigned length = b.be16(at + 2);
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                             marker != 0xC8 && marker != 0xCC;
+        if (isFrame) {
+            if (!b.has(at + 4, 6))
+                return {};
+            const int precision = static_cast<int>(b.u8(at + 4));
+            const int components = static_cast<int>(b.u8(at + 9));
+            return {kImageJpeg, b.be16(at + 7), b.be16(at + 5), precision * components};
+        }
+        if (marker == 0xD9 || marker == 0xDA || length < 2)
+            return {};
+        at += 2 + length;
+    }
+    return {};
+}
+
+ImageInfo readXpm(const Bytes& b)
+{
+    // The first string after the "/* XPM */" comment is "<width> <height> <colours> <chars>".
+    const std::string_view text = b.text(0, b.size());
+    const auto open = text.find('"');
+    if (open == std::string_view::npos)
+        return {};
+    const auto close = text.find('"', open + 1);
+    if (close == std::string_view::npos)
+        return {};
+    long long width = 0, height = 0, colours = 0;
+    const std::string values(text.substr(open + 1, close - open - 1));
+    if (std::sscanf(values.c_str(), "%lld %lld %lld", &width, &height, &colours) != 3 ||
+        colours <= 0)
+        return {};
+    int depth = 1;
+    while (depth < 24 && (1LL << depth) < colours)
+        depth = depth < 8 ? depth * 2 : 24; // 1, 2, 4, 8, then true colour
+    return {kImageXpm, width, height, depth};
+}
+
+} // namespace
+
+ImageInfo readImageInfo(std::span<const std::byte> head)
+{
+    const Bytes b(head);
+    auto startsWith = [&](std::string_view magic) {
+        return b.has(0, magic.size()) && b.text(0, magic.size()) == magic;
+    };
+    ImageInfo info;
+    if (startsWith("BM"))
+        info = readBmp(b);
+    else if (startsWith("\x89PNG\r\n\x1A\n"))
+        info = readPng(b);
+    else if (startsWith("GIF87a") || startsWith("GIF89a"))
+        info = readGif(b);
+    else if (startsWith("\xFF\xD8"))
+        info = readJpeg(b);
+    else if (startsWith("/* XPM */"))
+        info = readXpm(b);
+    return info.valid() ? info : ImageInfo{};
+}
+
+ImageInfo readImageInfo(const std::filesystem::path& file)
+{
+    // Most headers sit in the first bytes; a JPEG may carry large metadata blocks (EXIF
+    // thumbnails, colour profiles) before its frame header, so it gets a longer look.
+    constexpr std::size_t kFirstLook = 64 * 1024;
+    constexpr std::size_t kJpegLook = 1024 * 1024;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return {};
+    std::vector<std::byte> head;
+    auto readUpTo = [&](std::size_t limit) {
+        const std::size_t had = head.size();
+        head.resize(limit);
+        in.read(reinterpret_cast<char*>(head.data() + had),
+                static_cast<std::streamsize>(limit - had));
+        head.resize(had + static_cast<std::size_t>(in.gcount()));
+        return head.size() == limit;
+    };
+    const bool more = readUpTo(kFirstLook);
+    ImageInfo info = readImageInfo(head);
+    if (!info.valid() && more && head[0] == std::byte{0xFF} && head[1] == std::byte{0xD8}) {
+        readUpTo(kJpegLook);
+        info = readImageInfo(head);
+    }
+    return info;
+}

@@ -1,0 +1,18 @@
+#include "path_text.h"
+
+#include <QFile>
+
+QString pathToDisplay(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString pathToDisplay(const std::filesystem::path& path)
+{
+    return pathToDisplay(path.native());
+}
+
+std::string pathFromDisplay(const QString& text)
+{
+    return QFile::encodeName(text).toStdString();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <QString>
+
+// The one place where byte paths meet display text. A name that is not valid UTF-8 shows with
+// replacement characters; the program keeps acting on the bytes it came from.
+QString pathToDisplay(const std::filesystem::path& path);
+QString pathToDisplay(const std::string& path);
+// For text the user typed or picked in a Qt widget.
+std::string pathFromDisplay(const QString& text);

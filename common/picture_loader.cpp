@@ -1,0 +1,87 @@
+#include "picture_loader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QImageReader>
+
+namespace {
+
+// Opens by the byte path, so names that are not valid UTF-8 load too.
+bool openByBytes(QFile& file, const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+int typeOfFormat(const QByteArray& format)
+{
+    if (format == "bmp")
+        return kImageBmp;
+    if (format == "jpeg" || format == "jpg")
+        return kImageJpeg;
+    if (format == "gif")
+        return kImageGif;
+    if (format == "xpm")
+        return kImageXpm;
+    if (format == "png")
+        return kImagePng;
+    return kImageOther;
+}
+
+} // namespace
+
+QSize PictureLoader::fittedSize(QSize picture, QSize area)
+{
+    if (picture.isEmpty() || area.isEmpty())
+        return {};
+    return picture.scaled(area, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+LoadedPicture PictureLoader::load(const std::filesystem::path& path, QSize fitInto)
+{
+    LoadedPicture result;
+    QFile file;
+    if (!openByBytes(file, path) || file.size() == 0)
+        return result;
+
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kAllocationLimitMb);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    const QByteArray format = reader.format();
+
+    if (fitInto.isValid() && stored.isValid()) {
+        // The reader scales before it applies the orientation, so fit the upright size.
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize upright = turned ? stored.transposed() : stored;
+        if (upright.width() > fitInto.width() || upright.height() > fitInto.height()) {
+            const QSize target = fittedSize(upright, fitInto);
+            reader.setScaledSize(turned ? target.transposed() : target);
+            result.reduced = true;
+        }
+    }
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return {};
+
+    ImageInfo info = readImageInfo(path);
+    if (!info.valid()) {
+        info.type = static_cast<ImageType>(typeOfFormat(format));
+        info.width = stored.isValid() ? stored.width() : image.width();
+        info.height = stored.isValid() ? stored.height() : image.height();
+        info.bitsPerPixel = image.depth();
+    }
+    result.image = std::move(image);
+    result.info = info;
+    return result;
+}

@@ -1,0 +1,89 @@
+#include "tessaline_app.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "app_icons.h"
+#include "main_frame.h"
+#include "message_service.h"
+#include "path_text.h"
+#include "program_settings.h"
+#include "resource.h"
+#include "splash_window.h"
+#include "tessaline_doc.h"
+#include "tray_icon.h"
+
+CTessalineApp::CTessalineApp(Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services))
+{
+    if (!m_services.tray)
+        m_services.tray = std::make_unique<SystemTrayIcon>();
+    if (!m_services.messages)
+        m_services.messages = std::make_unique<DialogMessageService>();
+    qApp->installEventFilter(this);
+}
+
+CTessalineApp::~CTessalineApp()
+{
+    qApp->removeEventFilter(this);
+    hideSplash();
+}
+
+bool CTessalineApp::start()
+{
+    m_doc = std::make_unique<CTessalineDoc>(profilePath("tessaline"));
+    m_frame = std::make_unique<CMainFrame>(*m_doc, *m_services.tray, *m_services.messages);
+    if (m_doc->readError()) {
+        m_services.messages->error(
+            nullptr, QString::fromUtf8(text::kProgramTitle),
+            QStringLiteral("The settings file %1 could not be read: %2. The defaults are used "
+                           "and the file is left as it is.")
+                .arg(pathToDisplay(m_doc->profile().path()),
+                     QString::fromStdString(m_doc->readError().message())));
+    }
+    showSplash(splashPicture());
+    m_frame->applyWindowRect(m_doc->settings().config.windowRect());
+    m_frame->show();
+    if (m_splash)
+        m_splash->raise();
+    return true;
+}
+
+void CTessalineApp::showSplash(const QPixmap& picture)
+{
+    if (!m_splashEnabled || m_splash || picture.isNull())
+        return;
+    m_splash = new SplashWindow(picture, m_frame.get());
+    connect(m_splash, &SplashWindow::expired, this, &CTessalineApp::hideSplash);
+    m_splash->show();
+    m_splash->repaint();
+}
+
+void CTessalineApp::hideSplash()
+{
+    if (!m_splash)
+        return;
+    delete m_splash.data();
+    m_splash = nullptr;
+    if (m_frame)
+        m_frame->repaint();
+}
+
+bool CTessalineApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_splash) {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            return true; // the key press that follows removes the splash, nothing else
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+            hideSplash();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
