@@ -209,3 +209,87 @@ ImageInfo readImageInfo(const std::filesystem::path& file)
     }
     return info;
 }
+
+namespace {
+
+bool bmpIsComplete(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::byte> head(54);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const Bytes b(head);
+    if (!b.has(0, 54) || b.le32(14) < 40)
+        return true; // an old-style header: left to the decoder
+    const std::uint32_t compression = b.le32(30);
+    if (compression != 0 && compression != 3)
+        return true; // run-length data has no fixed size
+    const ImageInfo info = readBmp(b);
+    const auto stride = (static_cast<std::uintmax_t>(info.width) *
+                             static_cast<std::uintmax_t>(info.bitsPerPixel) + 31) / 32 * 4;
+    const std::uintmax_t needed = b.le32(10) + stride * static_cast<std::uintmax_t>(info.height);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size >= needed;
+}
+
+bool jpegIsComplete(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    // Nearly every file simply ends with the marker.
+    char tail[2];
+    if (in.seekg(-2, std::ios::end) && in.read(tail, 2) && tail[0] == '\xFF' && tail[1] == '\xD9')
+        return true;
+    in.clear();
+    in.seekg(0);
+    // Walk the marker segments to the first scan: an embedded thumbnail carries an end marker
+    // of its own inside its segment.
+    unsigned char marker[4];
+    if (!in.read(reinterpret_cast<char*>(marker), 2) || marker[0] != 0xFF || marker[1] != 0xD8)
+        return false;
+    for (;;) {
+        if (!in.read(reinterpret_cast<char*>(marker), 2) || marker[0] != 0xFF)
+            return false;
+        if (marker[1] == 0xFF) {
+            in.seekg(-1, std::ios::cur);
+            continue;
+        }
+        if (marker[1] == 0xD9)
+            return true;
+        if (!in.read(reinterpret_cast<char*>(marker + 2), 2))
+            return false;
+        const int length = marker[2] << 8 | marker[3];
+        if (length < 2)
+            return false;
+        in.seekg(length - 2, std::ios::cur);
+        if (marker[1] == 0xDA)
+            break;
+    }
+    // Inside scan data a 0xFF byte is always followed by 0x00, a restart marker or a marker
+    // that ends the scan, so the end-of-image marker cannot appear by accident.
+    std::vector<char> chunk(64 * 1024);
+    bool lastWasFF = false;
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        const auto n = static_cast<std::size_t>(in.gcount());
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto byte = static_cast<unsigned char>(chunk[i]);
+            if (lastWasFF && byte == 0xD9)
+                return true;
+            lastWasFF = byte == 0xFF;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool pictureIsComplete(const std::filesystem::path& file, ImageType type)
+{
+    switch (type) {
+    case kImageJpeg: return jpegIsComplete(file);
+    case kImageBmp: return bmpIsComplete(file);
+    default: return true;
+    }
+}

@@ -31,3 +31,8 @@ struct ImageInfo
 // cut short or malformed, gives an invalid ImageInfo.
 ImageInfo readImageInfo(std::span<const std::byte> head);
 ImageInfo readImageInfo(const std::filesystem::path& file);
+
+// Whether a picture file holds all the data its header announces. Decoders paint what they
+// got of a cut-off JPEG or BMP and fill the rest, so this is checked on its own: a JPEG must
+// reach its end-of-image marker, an uncompressed BMP must hold every row. Other formats pass.
+bool pictureIsComplete(const std::filesystem::path& file, ImageType type);

@@ -36,6 +36,19 @@ int typeOfFormat(const QByteArray& format)
     return kImageOther;
 }
 
+// A JPEG decodes cheaply at n/8 of its size. Decode at the smallest such size that still
+// covers `target` and leave the last step to the display, which scales the kept picture
+// anyway: one smooth scaling instead of two.
+QSize jpegDecodeSize(QSize full, QSize target)
+{
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        const QSize scaled((full.width() * eighths + 7) / 8, (full.height() * eighths + 7) / 8);
+        if (scaled.width() >= target.width() && scaled.height() >= target.height())
+            return scaled;
+    }
+    return full;
+}
+
 } // namespace
 
 QSize PictureLoader::fittedSize(QSize picture, QSize area)
@@ -64,8 +77,13 @@ LoadedPicture PictureLoader::load(const std::filesystem::path& path, QSize fitIn
         const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         const QSize upright = turned ? stored.transposed() : stored;
         if (upright.width() > fitInto.width() || upright.height() > fitInto.height()) {
-            const QSize target = fittedSize(upright, fitInto);
+            QSize target = fittedSize(upright, fitInto);
+            if (format == "jpeg")
+                target = jpegDecodeSize(upright, target);
             reader.setScaledSize(turned ? target.transposed() : target);
+            // Shown reduced, the picture loses nothing visible to the decoder's fast mode
+            // (integer DCT, plain chroma upsampling).
+            reader.setQuality(kReducedQuality);
             result.reduced = true;
         }
     }
@@ -73,8 +91,9 @@ LoadedPicture PictureLoader::load(const std::filesystem::path& path, QSize fitIn
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return {};
-
     ImageInfo info = readImageInfo(path);
+    if (!pictureIsComplete(path, info.type))
+        return {};
     if (!info.valid()) {
         info.type = static_cast<ImageType>(typeOfFormat(format));
         info.width = stored.isValid() ? stored.width() : image.width();

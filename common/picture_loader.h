@@ -24,6 +24,8 @@ class PictureLoader
 public:
     // Pictures needing more memory than this to decode are refused.
     static constexpr int kAllocationLimitMb = 1024;
+    // Decoder quality for pictures decoded reduced: below 50 the JPEG decoder runs fast.
+    static constexpr int kReducedQuality = 49;
 
     // Reads `file`. With a valid `fitInto` the picture is decoded no larger than needed to show
     // it fitted into that area (aspect ratio kept); otherwise at full size.

@@ -244,22 +244,23 @@ void CMainFrame::applyWindowRect(const WindowRect& rect)
     move(rect.left, rect.top);
     // Before the window is shown its frame is unknown and counted as none.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
-    resize(rect.width() - frame.width(), rect.height() - frame.height());
-    m_restoredGeometry = geometry();
+    m_restoredClientSize = QSize(rect.width() - frame.width(), rect.height() - frame.height());
+    resize(m_restoredClientSize);
 }
 
 WindowRect CMainFrame::windowRect() const
 {
-    if (geometry() == m_restoredGeometry)
-        return m_restoredRect;
     const QRect outer = frameGeometry();
+    if (outer.topLeft() == QPoint(m_restoredRect.left, m_restoredRect.top) &&
+        size() == m_restoredClientSize)
+        return m_restoredRect;
     return {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_frameFitted || m_restoredGeometry.isNull())
+    if (m_frameFitted || m_restoredClientSize.isEmpty())
         return;
     m_frameFitted = true;
     // The window manager adds its frame only once the window is shown; take it off the size.

@@ -72,9 +72,10 @@ private:
     std::map<int, QAction*> m_actions;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_panes[kPaneCount] = {};
-    // The rectangle restored at start and the client geometry it gave: while the window keeps
-    // that geometry, the very same rectangle is written back.
+    // The rectangle restored at start and the client size asked for it: while the window keeps
+    // its place and that size, the very same rectangle is written back, whatever frame the
+    // window manager added meanwhile.
     WindowRect m_restoredRect;
-    QRect m_restoredGeometry;
+    QSize m_restoredClientSize;
     bool m_frameFitted = false;
 };

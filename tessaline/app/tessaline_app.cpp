@@ -63,7 +63,8 @@ void CTessalineApp::hideSplash()
 {
     if (!m_splash)
         return;
-    delete m_splash.data();
+    m_splash->hide();
+    m_splash->deleteLater(); // it may be in the middle of its own timer signal
     m_splash = nullptr;
     if (m_frame)
         m_frame->repaint();

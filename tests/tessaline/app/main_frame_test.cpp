@@ -1,1 +1,312 @@
+#include "main_frame.h"
 
+#include <QAction>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "profile_file.h"
+#include "resource.h"
+#include "temp_dir.h"
+#include "tessaline_app.h"
+#include "tessaline_doc.h"
+
+namespace {
+
+QStringList menuLayout(const QMenuBar* bar)
+{
+    QStringList layout;
+    for (const QAction* title : bar->actions()) {
+        layout << title->text();
+        for (const QAction* item : title->menu()->actions())
+            layout << (item->isSeparator() ? QStringLiteral("-") : QStringLiteral("  ") + item->text());
+    }
+    return layout;
+}
+
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    MainFrameTest() : m_env("XDG_CONFIG_HOME", m_dir.path().string()) {}
+
+    std::filesystem::path profile() const { return m_dir / "tessaline.ini"; }
+
+    TempDir m_dir;
+    ScopedEnv m_env;
+    FakeTray m_tray;
+    FakeMessages m_messages;
+};
+
+TEST_F(MainFrameTest, MenusHaveTheirTextsInOrder)
+{
+    CTessalineDoc doc(profile());
+    CMainFrame frame(doc, m_tray, m_messages);
+    const QStringList expected = {
+        QStringLiteral("&File"),  QStringLiteral("  E&xit"),
+        QStringLiteral("&Edit"),  QStringLiteral("  C&lear Picture\tEsc"),
+        QStringLiteral("  Delete Picture\tDel"), QStringLiteral("  Delete Filespec\tCtrl + D"),
+        QStringLiteral("-"),      QStringLiteral("  Program &Config"),
+        QStringLiteral("  &Target Directories"), QStringLiteral("  File &Types"),
+        QStringLiteral("&Tools"), QStringLiteral("  &Scan Directory"),
+        QStringLiteral("&View"),  QStringLiteral("  &Toolbar"),
+        QStringLiteral("  &Status Bar"),
+        QStringLiteral("&Help"),  QStringLiteral("  &About Tessal..."),
+    };
+    EXPECT_EQ(menuLayout(frame.menuBar()), expected);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Quillmoor - Tessaline"));
+}
+
+TEST_F(MainFrameTest, ToolbarButtonsHaveTheirOrderPromptsAndTips)
+{
+    CTessalineDoc doc(profile());
+    CMainFrame frame(doc, m_tray, m_messages);
+    QStringList layout;
+    for (const QAction* action : frame.toolBar()->actions()) {
+        layout << (action->isSeparator() ? QStringLiteral("|")
+                                         : action->statusTip() + QStringLiteral(" / ") + action->toolTip());
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        }
+    }
+    const QStringList expected = {
+        QStringLiteral("Return to the Home Directory / Go To Home"),
+        QStringLiteral("Refresh the file list / Refresh Files"),
+        QStringLiteral("Scan Directories for Duplicates / Scan Directories"),
+        QStringLiteral("|"),
+        QStringLiteral("Edit the main program configuration / Edit Program Config"),
+        QStringLiteral("Change the target Destination Directories / Edit Destinations"),
+        QStringLiteral("Edit the image types available in the file list / Edit File Types"),
+        QStringLiteral("|"),
+        QStringLiteral("Hides the current picture on screen / Hides the Current Pic"),
+        QStringLiteral("Toggle automatic picture resizing / Toggle Resize"),
+        QStringLiteral("Toggle automatic picture centering / Toggle Center"),
+        QStringLiteral("|"),
+        QStringLiteral("Delete the current picture onscreen / Delete the Current Pic"),
+        QStringLiteral("Delete multiple files from the directory / Delete Multiple Files"),
+        QStringLiteral("Retreat to the previous available image / Previous Image"),
+        QStringLiteral("Advance to the next available image / Next Image"),
+        QStringLiteral("|"),
+        QStringLiteral("Display program information, version number and copyright / About"),
+    };
+    EXPECT_EQ(layout, expected);
+}
+
+TEST_F(MainFrameTest, StatusBarHasThreePanes)
+{
+    CTessalineDoc doc(profile());
+    CMainFrame frame(doc, m_tray, m_messages);
+    EXPECT_EQ(frame.paneText(0), QStringLiteral("Ready"));
+    EXPECT_EQ(frame.paneText(1), QStringLiteral("0 Files"));
+    EXPECT_EQ(frame.paneText(2), QStringLiteral("Auto ON"));
+}
+
+TEST_F(MainFrameTest, AcceleratorsReachTheirCommands)
+{
+    CTessalineDoc doc(profile());
+    CMainFrame frame(doc, m_tray, m_messages);
+    struct Case
+    {
+        const char* key;
+        int id;
+    };
+    const Case cases[] = {{"Esc", cmd::kClearPicture}, {"Del", cmd::kDeletePicture},
+                          {"Ctrl+W", cmd::kScanDirectory}, {"Shift+Home", cmd::kGoHome},
+                          {"Ctrl+H", cmd::kGoHome}, {"Alt+3", cmd::kSelectSet1 + 2},
+                          {"Space", cmd::kToggleResize}, {"Up", cmd::kPreviousImage}};
+    for (const Case& c : cases) {
+        const QAction* action = frame.commandAction(c.id);
+        ASSERT_NE(action, nullptr) << c.key;
+        EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QString::fromLatin1(c.key))))
+            << c.key;
+    }
+}
+
+TEST_F(MainFrameTest, EscHidesToTrayAndDoubleClickBringsBackCompanionFirst)
+{
+    CTessalineDoc doc(profile());
+    CMainFrame frame(doc, m_tray, m_messages);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QWidget companion;
+    companion.show();
+
+    QStringList shown;
+    struct ShowRecorder : QObject
+    {
+        QStringList* log;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                *log << watched->objectName();
+            return false;
+        }
+    } recorder;
+    recorder.log = &shown;
+    frame.setObjectName(QStringLiteral("main"));
+    companion.setObjectName(QStringLiteral("companion"));
+    frame.installEventFilter(&recorder);
+    companion.installEventFilter(&recorder);
+
+    frame.hideToTrayWith(&companion);
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_FALSE(companion.isVisible());
+    EXPECT_TRUE(m_tray.isShown());
+    EXPECT_EQ(m_tray.adds, 1);
+    EXPECT_EQ(m_tray.tip, QStringLiteral("Redisplay Tessal"));
+
+    m_tray.doubleClick();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(companion.isVisible());
+    EXPECT_FALSE(m_tray.isShown());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("companion"), QStringLiteral("main")}));
+
+    // Esc alone hides only the main window; the companion is forgotten.
+    QTest::keyClick(&frame, Qt::Key_Escape);
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(companion.isVisible());
+    EXPECT_EQ(m_tray.adds, 2);
+    m_tray.doubleClick();
+    EXPECT_TRUE(frame.isVisible());
+}
+
+TEST_F(MainFrameTest, SingleClickOnTrayDoesNothing)
+{
+    CTessalineDoc doc(profile());
+    CMainFrame frame(doc, m_tray, m_messages);
+    frame.show();
+    frame.hideToTray();
+    // The desktop's icon reports only double-clicks; nothing else reaches the frame.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(m_tray.isShown());
+}
+
+TEST_F(MainFrameTest, WithoutNotificationAreaTheWindowIsMinimisedNotLost)
+{
+    CTessalineDoc doc(profile());
+    FakeTray noTray(false);
+    CMainFrame frame(doc, noTray, m_messages);
+    frame.show();
+    frame.hideToTray();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(frame.isMinimized());
+    EXPECT_FALSE(noTray.isShown());
+}
+
+TEST_F(MainFrameTest, StartThenExitWritesTheSameRectangleAndEverySetting)
+{
+    {
+        CTessalineApp app({std::make_unique<FakeTray>(), std::make_unique<FakeMessages>()});
+        app.setSplashEnabled(false);
+        ASSERT_TRUE(app.start());
+        QCoreApplication::processEvents(); // the frame is fitted once the window shows
+        EXPECT_EQ(app.mainFrame()->frameGeometry(), QRect(16, 16, 768, 558));
+        app.mainFrame()->close();
+    }
+    ProfileFile written(profile());
+    std::error_code error;
+    ASSERT_TRUE(written.load(error));
+    EXPECT_EQ(written.getInt("Config", "WindowX1", 0), 16);
+    EXPECT_EQ(written.getInt("Config", "WindowY1", 0), 16);
+    EXPECT_EQ(written.getInt("Config", "WindowX2", 0), 784);
+    EXPECT_EQ(written.getInt("Config", "WindowY2", 0), 574);
+    EXPECT_EQ(written.getString("TargetSet05", "Target20Name", ""), "< None >");
+    EXPECT_TRUE(written.value("Toolbars", "State").has_value());
+
+    // A moved window is remembered at its new place.
+    {
+        CTessalineApp app({std::make_unique<FakeTray>(), std::make_unique<FakeMessages>()});
+        app.setSplashEnabled(false);
+        ASSERT_TRUE(app.start());
+        QCoreApplication::processEvents();
+        app.mainFrame()->move(100, 50);
+        app.mainFrame()->close();
+    }
+    ASSERT_TRUE(written.load(error));
+    EXPECT_EQ(written.getInt("Config", "WindowX1", 0), 100);
+    EXPECT_EQ(written.getInt("Config", "WindowY1", 0), 50);
+    EXPECT_EQ(written.getInt("Config", "WindowX2", 0), 868);
+    EXPECT_EQ(written.getInt("Config", "WindowY2", 0), 608);
+}
+
+TEST_F(MainFrameTest, HiddenToolbarStaysHiddenNextTime)
+{
+    {
+        CTessalineApp app({std::make_unique<FakeTray>(), std::make_unique<FakeMessages>()});
+        app.setSplashEnabled(false);
+        ASSERT_TRUE(app.start());
+        app.mainFrame()->runCommand(cmd::kViewToolbar);
+        app.mainFrame()->runCommand(cmd::kViewStatusBar);
+        app.mainFrame()->close();
+    }
+    CTessalineApp app({std::make_unique<FakeTray>(), std::make_unique<FakeMessages>()});
+    app.setSplashEnabled(false);
+    ASSERT_TRUE(app.start());
+    EXPECT_FALSE(app.mainFrame()->toolBar()->isVisible());
+    EXPECT_FALSE(app.mainFrame()->statusBar()->isVisible());
+    EXPECT_FALSE(app.mainFrame()->commandAction(cmd::kViewToolbar)->isChecked());
+}
+
+TEST_F(MainFrameTest, ProfileThatCannotBeWrittenIsReportedWithPathAndReason)
+{
+    // A file where the settings folder should be: the profile cannot be created.
+    const auto blocked = m_dir.write("blocked", "not a folder");
+    ScopedEnv env("XDG_CONFIG_HOME", (blocked / "sub").string());
+    auto messages = std::make_unique<FakeMessages>();
+    FakeMessages* seen = messages.get();
+    CTessalineApp app({std::make_unique<FakeTray>(), std::move(messages)});
+    app.setSplashEnabled(false);
+    ASSERT_TRUE(app.start());
+    app.mainFrame()->close();
+    ASSERT_EQ(seen->errors.size(), 1);
+    EXPECT_TRUE(seen->errors[0].contains(QString::fromStdString((blocked / "sub/tessaline.ini").string())))
+        << seen->errors[0].toStdString();
+    EXPECT_TRUE(seen->errors[0].contains(QStringLiteral("Not a directory")))
+        << seen->errors[0].toStdString();
+}
+
+TEST_F(MainFrameTest, KeyDuringSplashOnlyRemovesTheSplash)
+{
+    CTessalineApp app({std::make_unique<FakeTray>(), std::make_unique<FakeMessages>()});
+    ASSERT_TRUE(app.start());
+    ASSERT_NE(app.splash(), nullptr);
+    EXPECT_TRUE(app.splash()->isVisible());
+    app.mainFrame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.mainFrame()));
+    ASSERT_NE(app.splash(), nullptr);
+
+    QTest::keyClick(app.mainFrame(), Qt::Key_Escape); // would otherwise hide to the tray
+    EXPECT_EQ(app.splash(), nullptr);
+    EXPECT_TRUE(app.mainFrame()->isVisible());
+
+    QCoreApplication::processEvents(); // the splash window goes
+    app.mainFrame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.mainFrame()));
+    QTest::keyClick(app.mainFrame(), Qt::Key_Escape); // now it acts
+    EXPECT_FALSE(app.mainFrame()->isVisible());
+}
+
+TEST_F(MainFrameTest, ClickDuringSplashIsConsumedAndTheTimerRemovesIt)
+{
+    CTessalineApp app({std::make_unique<FakeTray>(), std::make_unique<FakeMessages>()});
+    ASSERT_TRUE(app.start());
+    ASSERT_NE(app.splash(), nullptr);
+    QTest::mouseClick(app.mainFrame()->toolBar()->widgetForAction(
+                          app.mainFrame()->commandAction(cmd::kClearPicture)),
+                      Qt::LeftButton);
+    EXPECT_EQ(app.splash(), nullptr);
+    EXPECT_TRUE(app.mainFrame()->isVisible());
+
+    app.showSplash(QPixmap(10, 10));
+    ASSERT_NE(app.splash(), nullptr);
+    QSignalSpy gone(app.splash(), &QObject::destroyed);
+    ASSERT_TRUE(gone.wait(5000));
+    EXPECT_EQ(app.splash(), nullptr);
+}
+
+} // namespace
