@@ -47,8 +47,8 @@ void CImageControl::ClearImage()
 void CImageControl::reload()
 {
     m_scaled = {};
-    m_picture = m_path.empty() ? LoadedPicture{}
-                               : PictureLoader::load(m_path, m_fit ? size() : QSize());
+    m_picture =
+        m_path.empty() ? LoadedPicture{} : PictureLoader::load(m_path, m_fit ? size() : QSize());
 }
 
 int CImageControl::GetImageType() const
@@ -73,8 +73,8 @@ qint64 CImageControl::GetImageHeight() const
 
 QRect CImageControl::pictureRect() const
 {
-    const QSize shown = m_fit ? PictureLoader::fittedSize(m_picture.image.size(), size())
-                              : m_picture.image.size();
+    const QSize shown =
+        m_fit ? PictureLoader::fittedSize(m_picture.image.size(), size()) : m_picture.image.size();
     QRect rect(QPoint(0, 0), shown);
     if (m_center)
         rect.moveCenter(QRect(QPoint(0, 0), size()).center());
@@ -93,8 +93,8 @@ void CImageControl::paintEvent(QPaintEvent* /*event*/)
         return;
     }
     if (m_scaled.size() != target.size()) {
-        m_scaled = QPixmap::fromImage(m_picture.image.scaled(target.size(), Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation));
+        m_scaled = QPixmap::fromImage(
+            m_picture.image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     painter.drawPixmap(target.topLeft(), m_scaled);
 }
@@ -109,15 +109,22 @@ void CImageControl::mousePressEvent(QMouseEvent* event)
 {
     short button = 0;
     switch (event->button()) {
-    case Qt::LeftButton: button = 1; break;
-    case Qt::RightButton: button = 2; break;
-    case Qt::MiddleButton: button = 4; break;
-    default: break;
+    case Qt::LeftButton:
+        button = 1;
+        break;
+    case Qt::RightButton:
+        button = 2;
+        break;
+    case Qt::MiddleButton:
+        button = 4;
+        break;
+    default:
+        break;
     }
     const Qt::KeyboardModifiers mods = event->modifiers();
-    const auto shift = static_cast<short>((mods & Qt::ShiftModifier ? 1 : 0) |
-                                          (mods & Qt::ControlModifier ? 2 : 0) |
-                                          (mods & Qt::AltModifier ? 4 : 0));
+    const auto shift =
+        static_cast<short>((mods & Qt::ShiftModifier ? 1 : 0) |
+                           (mods & Qt::ControlModifier ? 2 : 0) | (mods & Qt::AltModifier ? 4 : 0));
     const QPoint at = event->position().toPoint();
     Q_EMIT MouseDown(button, shift, at.x(), at.y());
     QWidget::mousePressEvent(event);

@@ -23,8 +23,14 @@ public:
     unsigned u8(std::size_t at) const { return std::to_integer<unsigned>(m_data[at]); }
     unsigned le16(std::size_t at) const { return u8(at) | u8(at + 1) << 8; }
     unsigned be16(std::size_t at) const { return u8(at) << 8 | u8(at + 1); }
-    std::uint32_t le32(std::size_t at) const { return le16(at) | std::uint32_t{le16(at + 2)} << 16; }
-    std::uint32_t be32(std::size_t at) const { return std::uint32_t{be16(at)} << 16 | be16(at + 2); }
+    std::uint32_t le32(std::size_t at) const
+    {
+        return le16(at) | std::uint32_t{le16(at + 2)} << 16;
+    }
+    std::uint32_t be32(std::size_t at) const
+    {
+        return std::uint32_t{be16(at)} << 16 | be16(at + 2);
+    }
     std::string_view text(std::size_t at, std::size_t count) const
     {
         return {reinterpret_cast<const char*>(m_data.data()) + at, count};
@@ -65,12 +71,23 @@ ImageInfo readPng(const Bytes& b)
     const int depth = static_cast<int>(b.u8(24));
     int channels = 0;
     switch (b.u8(25)) {
-    case 0: channels = 1; break; // grayscale
-    case 2: channels = 3; break; // RGB
-    case 3: channels = 1; break; // palette
-    case 4: channels = 2; break; // grayscale and alpha
-    case 6: channels = 4; break; // RGBA
-    default: return {};
+    case 0:
+        channels = 1;
+        break; // grayscale
+    case 2:
+        channels = 3;
+        break; // RGB
+    case 3:
+        channels = 1;
+        break; // palette
+    case 4:
+        channels = 2;
+        break; // grayscale and alpha
+    case 6:
+        channels = 4;
+        break; // RGBA
+    default:
+        return {};
     }
     info.bitsPerPixel = depth * channels;
     return info;
@@ -124,8 +141,8 @@ ImageInfo readJpeg(const Bytes& b)
             continue;
         }
         const unsigned length = b.be16(at + 2);
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                             marker != 0xC8 && marker != 0xCC;
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrame) {
             if (!b.has(at + 4, 6))
                 return {};
@@ -225,8 +242,10 @@ bool bmpIsComplete(const std::filesystem::path& file)
     if (compression != 0 && compression != 3)
         return true; // run-length data has no fixed size
     const ImageInfo info = readBmp(b);
-    const auto stride = (static_cast<std::uintmax_t>(info.width) *
-                             static_cast<std::uintmax_t>(info.bitsPerPixel) + 31) / 32 * 4;
+    const auto stride =
+        (static_cast<std::uintmax_t>(info.width) * static_cast<std::uintmax_t>(info.bitsPerPixel) +
+         31) /
+        32 * 4;
     const std::uintmax_t needed = b.le32(10) + stride * static_cast<std::uintmax_t>(info.height);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
@@ -288,8 +307,11 @@ bool jpegIsComplete(const std::filesystem::path& file)
 bool pictureIsComplete(const std::filesystem::path& file, ImageType type)
 {
     switch (type) {
-    case kImageJpeg: return jpegIsComplete(file);
-    case kImageBmp: return bmpIsComplete(file);
-    default: return true;
+    case kImageJpeg:
+        return jpegIsComplete(file);
+    case kImageBmp:
+        return bmpIsComplete(file);
+    default:
+        return true;
     }
 }

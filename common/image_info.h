@@ -6,7 +6,8 @@
 #include <span>
 
 // Picture type codes, in the numbering the format tables use.
-enum ImageType : int {
+enum ImageType : int
+{
     kImageBmp = 0,
     kImageJpeg = 1,
     kImageGif = 2,

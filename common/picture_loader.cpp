@@ -74,7 +74,8 @@ LoadedPicture PictureLoader::load(const std::filesystem::path& path, QSize fitIn
 
     if (fitInto.isValid() && stored.isValid()) {
         // The reader scales before it applies the orientation, so fit the upright size.
-        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const bool turned =
+            reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         const QSize upright = turned ? stored.transposed() : stored;
         if (upright.width() > fitInto.width() || upright.height() > fitInto.height()) {
             QSize target = fittedSize(upright, fitInto);

@@ -17,7 +17,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* version = new QLabel(QString::fromUtf8(text::kAboutVersion), this);
     auto* line = new QLabel(QString::fromUtf8(text::kAboutSecondLine), this);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QString::fromUtf8(text::kOk), QDialogButtonBox::AcceptRole);
+    QPushButton* ok =
+        buttons->addButton(QString::fromUtf8(text::kOk), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

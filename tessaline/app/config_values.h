@@ -19,7 +19,8 @@ struct WindowRect
 };
 
 // File-type bits of the file list's filter.
-enum FilterBits : int {
+enum FilterBits : int
+{
     kFilterJpg = 1,
     kFilterGif = 2,
     kFilterBmp = 4,

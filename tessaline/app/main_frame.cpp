@@ -157,12 +157,23 @@ void CMainFrame::runCommand(int id)
     const bool handled = m_view && m_view->isCommandEnabled(id) && m_view->onCommand(id);
     if (!handled) {
         switch (id) {
-        case cmd::kClearPicture: hideToTray(); break;
-        case cmd::kAppExit: close(); break;
-        case cmd::kAppAbout: showAbout(); break;
-        case cmd::kViewToolbar: m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); break;
-        case cmd::kViewStatusBar: statusBar()->setVisible(!statusBar()->isVisibleTo(this)); break;
-        default: break; // commands whose handlers the view supplies
+        case cmd::kClearPicture:
+            hideToTray();
+            break;
+        case cmd::kAppExit:
+            close();
+            break;
+        case cmd::kAppAbout:
+            showAbout();
+            break;
+        case cmd::kViewToolbar:
+            m_toolBar->setVisible(!m_toolBar->isVisibleTo(this));
+            break;
+        case cmd::kViewStatusBar:
+            statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+            break;
+        default:
+            break; // commands whose handlers the view supplies
         }
     }
     updateCommandStates();

@@ -29,9 +29,9 @@ char asciiLower(char c)
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return asciiLower(x) == asciiLower(y);
+           });
 }
 
 std::error_code lastError()
@@ -115,7 +115,8 @@ void ProfileFile::parse(std::string_view text)
                 // "Name = value" as a person writes it: the spaces belong to the separator.
                 // We write "Name=value", so leading spaces of our own values survive.
                 if (!rawName.empty() && kWhitespace.find(rawName.back()) != std::string_view::npos)
-                    value = value.substr(std::min(value.size(), value.find_first_not_of(kWhitespace)));
+                    value =
+                        value.substr(std::min(value.size(), value.find_first_not_of(kWhitespace)));
                 line.isEntry = true;
                 line.name = name;
                 line.value = value;
@@ -260,7 +261,8 @@ bool ProfileFile::save(std::error_code& error) const
         return false;
     }
 
-    struct stat old{};
+    struct stat old
+    {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     bool ok = ::fchmod(fd, mode) == 0 || (error = lastError(), false);
     ok = ok && writeAll(fd, text(), error);

@@ -37,8 +37,8 @@ inline constexpr int kSeparator = 0;
 } // namespace cmd
 
 namespace text {
-inline constexpr std::string_view kProgramTitle = "Tessaline";           // string 57344
-inline constexpr std::string_view kReady = "Ready";                      // string 57345
+inline constexpr std::string_view kProgramTitle = "Tessaline"; // string 57344
+inline constexpr std::string_view kReady = "Ready";            // string 57345
 inline constexpr std::string_view kNewDocumentTitle = "Quillmoor";
 inline constexpr std::string_view kTitleSeparator = " - ";
 inline constexpr std::string_view kTrayTip = "Redisplay Tessal";
@@ -46,8 +46,7 @@ inline constexpr std::string_view kInitialFileCount = "0 Files";
 inline constexpr std::string_view kAutoOn = "Auto ON";
 inline constexpr std::string_view kAboutCaption = "About Tessaline";
 inline constexpr std::string_view kAboutVersion = "Tessaline Version 2.1.2";
-inline constexpr std::string_view kAboutSecondLine =
-    "Sorts pictures into folders with one click.";
+inline constexpr std::string_view kAboutSecondLine = "Sorts pictures into folders with one click.";
 inline constexpr std::string_view kOk = "OK";
 inline constexpr std::string_view kProfileNotSavedTitle = "Tessaline";
 } // namespace text
@@ -94,10 +93,10 @@ inline constexpr std::array kCommandTexts = {
 
 // Toolbar 128 from left to right; kSeparator stands for a gap.
 inline constexpr std::array kToolbarLayout = {
-    cmd::kGoHome,        cmd::kRefresh,       cmd::kScanDirectory,   cmd::kSeparator,
-    cmd::kProgramConfig, cmd::kTargetDirectories, cmd::kFileTypes,  cmd::kSeparator,
-    cmd::kClearPicture,  cmd::kToggleResize,  cmd::kToggleCenter,    cmd::kSeparator,
-    cmd::kDeletePicture, cmd::kDeleteFilespec, cmd::kPreviousImage,  cmd::kNextImage,
+    cmd::kGoHome,        cmd::kRefresh,           cmd::kScanDirectory, cmd::kSeparator,
+    cmd::kProgramConfig, cmd::kTargetDirectories, cmd::kFileTypes,     cmd::kSeparator,
+    cmd::kClearPicture,  cmd::kToggleResize,      cmd::kToggleCenter,  cmd::kSeparator,
+    cmd::kDeletePicture, cmd::kDeleteFilespec,    cmd::kPreviousImage, cmd::kNextImage,
     cmd::kSeparator,     cmd::kAppAbout,
 };
 

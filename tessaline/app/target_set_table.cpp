@@ -1,7 +1,7 @@
 #include "target_set_table.h"
 
-#include <string_view>
 #include <filesystem>
+#include <string_view>
 
 #include "profile_file.h"
 #include "resource.h"

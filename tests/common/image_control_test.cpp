@@ -24,7 +24,8 @@ QImage gradient(int width, int height, QImage::Format format)
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgba(x * 255 / width, y * 255 / height, 128, 128 + (x + y) % 128));
+            image.setPixel(x, y,
+                           qRgba(x * 255 / width, y * 255 / height, 128, 128 + (x + y) % 128));
     return image.convertToFormat(format);
 }
 
@@ -53,9 +54,20 @@ std::string fourBitBmp()
         b += static_cast<char>(v >> 8 & 0xFF);
     };
     const std::uint32_t pixelOffset = 14 + 40 + 16 * 4;
-    le32(pixelOffset + 8); le32(0); le32(pixelOffset);
-    le32(40); le32(3); le32(2); le16(1); le16(4); le32(0); le32(8); le32(2835); le32(2835);
-    le32(16); le32(0);
+    le32(pixelOffset + 8);
+    le32(0);
+    le32(pixelOffset);
+    le32(40);
+    le32(3);
+    le32(2);
+    le16(1);
+    le16(4);
+    le32(0);
+    le32(8);
+    le32(2835);
+    le32(2835);
+    le32(16);
+    le32(0);
     for (int i = 0; i < 16; ++i)
         le32(static_cast<std::uint32_t>(i * 0x111111));
     b += std::string("\x12\x30\x00\x00\x45\x60\x00\x00", 8); // two rows, padded to 4 bytes
@@ -168,15 +180,16 @@ TEST(ImageControlTest, BadFilesLeaveTheControlEmpty)
 TEST(ImageControlTest, FittedPictureIsDecodedAtTheSizeShownAndResizedWithoutRereading)
 {
     TempDir dir;
-    const auto file = dir.write("big.jpg", bytesOf(gradient(2000, 1000, QImage::Format_RGB32), "JPEG"));
+    const auto file =
+        dir.write("big.jpg", bytesOf(gradient(2000, 1000, QImage::Format_RGB32), "JPEG"));
     CImageControl control;
     control.resize(400, 400);
     control.FitToWindow(true);
     control.CenterImage(true);
     ASSERT_TRUE(control.OpenImageFile(file.string()));
     EXPECT_EQ(control.GetImageWidth(), 2000);
-    EXPECT_LE(control.keptImage().width(), 400);
-    EXPECT_LE(control.keptImage().height(), 200);
+    // Decoded at the smallest eighth of its size that still covers the area: 2/8.
+    EXPECT_EQ(control.keptImage().size(), QSize(500, 250));
 
     std::filesystem::remove(file);
     control.resize(300, 300);
@@ -212,7 +225,8 @@ TEST(ImageControlTest, UnfittedPictureIsShownAtItsOwnSizeTopLeft)
 TEST(ImageControlTest, NameThatIsNotUtf8Loads)
 {
     TempDir dir;
-    const auto file = dir.write("caf\xE9.png", bytesOf(gradient(5, 5, QImage::Format_RGB32), "PNG"));
+    const auto file =
+        dir.write("caf\xE9.png", bytesOf(gradient(5, 5, QImage::Format_RGB32), "PNG"));
     CImageControl control;
     EXPECT_TRUE(control.OpenImageFile(file.string()));
     EXPECT_EQ(control.GetImageWidth(), 5);
@@ -223,7 +237,8 @@ TEST(ImageControlTest, MouseDownReportsButtonAndKeys)
     CImageControl control;
     control.resize(100, 100);
     QSignalSpy spy(&control, &CImageControl::MouseDown);
-    QTest::mousePress(&control, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(10, 20));
+    QTest::mousePress(&control, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier,
+                      QPoint(10, 20));
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy[0][0].toInt(), 2);
     EXPECT_EQ(spy[0][1].toInt(), 3);

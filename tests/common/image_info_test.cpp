@@ -15,22 +15,22 @@ std::string le(std::uint32_t v, int n)
 {
     std::string s;
     for (int i = 0; i < n; ++i)
-        s += static_cast<char>(v >> (8 * i) & 0xFF);
+        s += static_cast<char>(i < 4 ? v >> (8 * i) & 0xFF : 0);
     return s;
 }
 
 std::string bmpHeader(std::int32_t width, std::int32_t height, int bits)
 {
     return "BM" + le(0, 12) + le(40, 4) + le(static_cast<std::uint32_t>(width), 4) +
-           le(static_cast<std::uint32_t>(height), 4) + le(1, 2) + le(static_cast<std::uint32_t>(bits), 2) +
-           le(0, 24);
+           le(static_cast<std::uint32_t>(height), 4) + le(1, 2) +
+           le(static_cast<std::uint32_t>(bits), 2) + le(0, 24);
 }
 
 std::string jpegFrame(unsigned marker, int width, int height, int precision, int components)
 {
     std::string s = "\xFF\xD8";
     s += std::string("\xFF\xE1\x00\x06", 4) + "Exif"; // a metadata segment first
-    s += "\xFF\xFF";                                    // a fill byte
+    s += "\xFF\xFF";                                  // a fill byte
     s += static_cast<char>(0xFF);
     s += static_cast<char>(marker);
     s += std::string("\x00\x11", 2);
@@ -54,12 +54,14 @@ TEST(ImageInfoTest, ReadsTheFileHeader)
     const Case cases[] = {
         {"bottom-up BMP", bmpHeader(640, 480, 24), {kImageBmp, 640, 480, 24}},
         {"top-down BMP", bmpHeader(50000, -20, 32), {kImageBmp, 50000, 20, 32}},
-        {"core BMP", "BM" + le(0, 12) + le(12, 4) + le(33, 2) + le(7, 2) + le(1, 2) + le(1, 2),
+        {"core BMP",
+         "BM" + le(0, 12) + le(12, 4) + le(33, 2) + le(7, 2) + le(1, 2) + le(1, 2),
          {kImageBmp, 33, 7, 1}},
         {"baseline JPEG", jpegFrame(0xC0, 6000, 4000, 8, 3), {kImageJpeg, 6000, 4000, 24}},
         {"progressive grey JPEG", jpegFrame(0xC2, 65535, 2, 8, 1), {kImageJpeg, 65535, 2, 8}},
         {"CMYK JPEG", jpegFrame(0xC1, 10, 10, 8, 4), {kImageJpeg, 10, 10, 32}},
-        {"GIF with global table", "GIF87a" + le(300, 2) + le(200, 2) + "\xF7" + le(0, 2),
+        {"GIF with global table",
+         "GIF87a" + le(300, 2) + le(200, 2) + "\xF7" + le(0, 2),
          {kImageGif, 300, 200, 8}},
         {"GIF with local table only",
          "GIF89a" + le(4, 2) + le(4, 2) + std::string(3, '\0') + "!\xF9\x04" + le(0, 4) +
@@ -68,8 +70,8 @@ TEST(ImageInfoTest, ReadsTheFileHeader)
         {"XPM", "/* XPM */\nstatic char* x[] = {\n\"48 32 16 1\",", {kImageXpm, 48, 32, 4}},
         {"true-colour XPM", "/* XPM */\n\"8 8 300 2\"", {kImageXpm, 8, 8, 24}},
         {"16-bit RGBA PNG",
-         std::string("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR", 16) + std::string("\x00\x01\x00\x00", 4) +
-             std::string("\x00\x00\x80\x00", 4) + "\x10\x06",
+         std::string("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR", 16) +
+             std::string("\x00\x01\x00\x00", 4) + std::string("\x00\x00\x80\x00", 4) + "\x10\x06",
          {kImagePng, 65536, 32768, 64}},
     };
     for (const Case& c : cases) {

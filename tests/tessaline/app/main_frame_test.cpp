@@ -23,7 +23,8 @@ QStringList menuLayout(const QMenuBar* bar)
     for (const QAction* title : bar->actions()) {
         layout << title->text();
         for (const QAction* item : title->menu()->actions())
-            layout << (item->isSeparator() ? QStringLiteral("-") : QStringLiteral("  ") + item->text());
+            layout << (item->isSeparator() ? QStringLiteral("-")
+                                           : QStringLiteral("  ") + item->text());
     }
     return layout;
 }
@@ -46,15 +47,23 @@ TEST_F(MainFrameTest, MenusHaveTheirTextsInOrder)
     CTessalineDoc doc(profile());
     CMainFrame frame(doc, m_tray, m_messages);
     const QStringList expected = {
-        QStringLiteral("&File"),  QStringLiteral("  E&xit"),
-        QStringLiteral("&Edit"),  QStringLiteral("  C&lear Picture\tEsc"),
-        QStringLiteral("  Delete Picture\tDel"), QStringLiteral("  Delete Filespec\tCtrl + D"),
-        QStringLiteral("-"),      QStringLiteral("  Program &Config"),
-        QStringLiteral("  &Target Directories"), QStringLiteral("  File &Types"),
-        QStringLiteral("&Tools"), QStringLiteral("  &Scan Directory"),
-        QStringLiteral("&View"),  QStringLiteral("  &Toolbar"),
+        QStringLiteral("&File"),
+        QStringLiteral("  E&xit"),
+        QStringLiteral("&Edit"),
+        QStringLiteral("  C&lear Picture\tEsc"),
+        QStringLiteral("  Delete Picture\tDel"),
+        QStringLiteral("  Delete Filespec\tCtrl + D"),
+        QStringLiteral("-"),
+        QStringLiteral("  Program &Config"),
+        QStringLiteral("  &Target Directories"),
+        QStringLiteral("  File &Types"),
+        QStringLiteral("&Tools"),
+        QStringLiteral("  &Scan Directory"),
+        QStringLiteral("&View"),
+        QStringLiteral("  &Toolbar"),
         QStringLiteral("  &Status Bar"),
-        QStringLiteral("&Help"),  QStringLiteral("  &About Tessal..."),
+        QStringLiteral("&Help"),
+        QStringLiteral("  &About Tessal..."),
     };
     EXPECT_EQ(menuLayout(frame.menuBar()), expected);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Quillmoor - Tessaline"));
@@ -66,8 +75,9 @@ TEST_F(MainFrameTest, ToolbarButtonsHaveTheirOrderPromptsAndTips)
     CMainFrame frame(doc, m_tray, m_messages);
     QStringList layout;
     for (const QAction* action : frame.toolBar()->actions()) {
-        layout << (action->isSeparator() ? QStringLiteral("|")
-                                         : action->statusTip() + QStringLiteral(" / ") + action->toolTip());
+        layout << (action->isSeparator()
+                       ? QStringLiteral("|")
+                       : action->statusTip() + QStringLiteral(" / ") + action->toolTip());
         if (!action->isSeparator()) {
             EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
         }
@@ -113,10 +123,10 @@ TEST_F(MainFrameTest, AcceleratorsReachTheirCommands)
         const char* key;
         int id;
     };
-    const Case cases[] = {{"Esc", cmd::kClearPicture}, {"Del", cmd::kDeletePicture},
+    const Case cases[] = {{"Esc", cmd::kClearPicture},     {"Del", cmd::kDeletePicture},
                           {"Ctrl+W", cmd::kScanDirectory}, {"Shift+Home", cmd::kGoHome},
-                          {"Ctrl+H", cmd::kGoHome}, {"Alt+3", cmd::kSelectSet1 + 2},
-                          {"Space", cmd::kToggleResize}, {"Up", cmd::kPreviousImage}};
+                          {"Ctrl+H", cmd::kGoHome},        {"Alt+3", cmd::kSelectSet1 + 2},
+                          {"Space", cmd::kToggleResize},   {"Up", cmd::kPreviousImage}};
     for (const Case& c : cases) {
         const QAction* action = frame.commandAction(c.id);
         ASSERT_NE(action, nullptr) << c.key;
@@ -264,7 +274,8 @@ TEST_F(MainFrameTest, ProfileThatCannotBeWrittenIsReportedWithPathAndReason)
     ASSERT_TRUE(app.start());
     app.mainFrame()->close();
     ASSERT_EQ(seen->errors.size(), 1);
-    EXPECT_TRUE(seen->errors[0].contains(QString::fromStdString((blocked / "sub/tessaline.ini").string())))
+    EXPECT_TRUE(
+        seen->errors[0].contains(QString::fromStdString((blocked / "sub/tessaline.ini").string())))
         << seen->errors[0].toStdString();
     EXPECT_TRUE(seen->errors[0].contains(QStringLiteral("Not a directory")))
         << seen->errors[0].toStdString();

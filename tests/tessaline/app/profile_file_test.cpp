@@ -42,9 +42,17 @@ TEST(ProfileFileTest, IntegersReadAsTheirLeadingDigits)
         int value;
     };
     const Case cases[] = {
-        {"12", 12},           {"-7", -7},   {"+3", 3},        {"  42", 42},
-        {"15abc", 15},        {"abc", 0},   {"", 0},          {"-", 0},
-        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"1.5", 1},
+        {"12", 12},
+        {"-7", -7},
+        {"+3", 3},
+        {"  42", 42},
+        {"15abc", 15},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {"1.5", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProfileFile::parseInt(c.text), c.value) << '"' << c.text << '"';
@@ -54,8 +62,16 @@ TEST(ProfileFileTest, AwkwardValuesRoundTrip)
 {
     TempDir dir;
     const std::string values[] = {
-        "/home/ann/My Pictures", "a=b=c", "Bilder für Ärger", " leading", "trailing  ",
-        "", "\\\\server\\share", "; not a comment", "[not a section]", "100%",
+        "/home/ann/My Pictures",
+        "a=b=c",
+        "Bilder für Ärger",
+        " leading",
+        "trailing  ",
+        "",
+        "\\\\server\\share",
+        "; not a comment",
+        "[not a section]",
+        "100%",
     };
     ProfileFile out(dir / "t.ini");
     for (std::size_t i = 0; i < std::size(values); ++i)

@@ -186,7 +186,8 @@ TEST(SettingsTest, ProfileLivesInTheXdgConfigFolder)
     ScopedEnv home("HOME", "/home/ann");
     for (const char* unusable : {"", "relative/path"}) {
         ScopedEnv config("XDG_CONFIG_HOME", unusable);
-        EXPECT_EQ(profilePath("tessaline"), std::filesystem::path("/home/ann/.config/tessaline.ini"));
+        EXPECT_EQ(profilePath("tessaline"),
+                  std::filesystem::path("/home/ann/.config/tessaline.ini"));
     }
 }
 
