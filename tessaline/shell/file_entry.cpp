@@ -1,0 +1,129 @@
+#include "file_entry.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void CFileEntry::Reset()
+{
+    Matches.clear();
+    FullPath.clear();
+    Directory.clear();
+    FileName.clear();
+    Extension.clear();
+    Title.clear();
+    Size = 0;
+}
+
+void CFileEntry::SetPath(const std::string& path)
+{
+    Reset();
+    FullPath = path;
+
+    const auto slash = path.rfind('/');
+    if (slash != std::string::npos)
+        Directory = path.substr(0, slash + 1);
+    if (Directory.empty())
+        Directory = "./";
+    if (Directory.ends_with("//"))
+        Directory.pop_back();
+
+    const auto dot = path.rfind('.');
+    if (dot != std::string::npos)
+        Extension = path.substr(dot + 1);
+
+    if (slash != std::string::npos)
+        FileName = path.substr(slash + 1);
+    if (FileName.empty())
+        FileName = path;
+
+    const auto nameDot = FileName.rfind('.');
+    Title = nameDot == std::string::npos ? FileName : FileName.substr(0, nameDot);
+
+    struct stat st
+    {};
+    Size = ::stat(FullPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+}
+
+bool CFileEntry::Exists() const
+{
+    struct stat st
+    {};
+    return !FullPath.empty() && ::stat(FullPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size != 0;
+}
+
+bool CFileEntry::IsReadOnly() const
+{
+    struct stat st
+    {};
+    if (FullPath.empty() || ::lstat(FullPath.c_str(), &st) != 0)
+        return false;
+    return ::access(FullPath.c_str(), W_OK) != 0 || ::access(Directory.c_str(), W_OK) != 0;
+}
+
+bool CFileEntry::DirectoryExists() const
+{
+    if (Directory == "/")
+        return true; // the root always exists
+    struct stat st
+    {};
+    return ::stat((Directory + ".").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CFileEntry::CreateDirectoryChain() const
+{
+    bool result = true;
+    for (std::size_t i = 0; i < Directory.size(); ++i) {
+        if (Directory[i] != '/')
+            continue;
+        CFileEntry level;
+        level.SetPath(Directory.substr(0, i + 1));
+        if (!level.DirectoryExists())
+            result = ::mkdir(level.Directory.c_str(), 0777) == 0 || errno == EEXIST;
+    }
+    return result;
+}
+
+bool CFileEntry::ContainsMatch(const std::string& path) const
+{
+    return std::find(Matches.begin(), Matches.end(), path) != Matches.end();
+}
+
+bool CFileEntry::isGone() const
+{
+    struct stat st
+    {};
+    return ::lstat(FullPath.c_str(), &st) != 0;
+}
+
+bool CFileEntry::Delete(bool allowUndo, const FileOperationContext& context) const
+{
+    if (FullPath.empty())
+        return false;
+    ShellFileOperation(FileOp::Delete, FullPath, {}, allowUndo, context);
+    return isGone();
+}
+
+void CFileEntry::CopyTo(const std::string& destination, const FileOperationContext& context) const
+{
+    if (!FullPath.empty())
+        ShellFileOperation(FileOp::Copy, FullPath, destination, false, context);
+}
+
+bool CFileEntry::MoveTo(const std::string& destination, const FileOperationContext& context) const
+{
+    if (FullPath.empty())
+        return false;
+    ShellFileOperation(FileOp::Move, FullPath, destination, false, context);
+    return isGone();
+}
+
+bool CFileEntry::RenameTo(const std::string& newPath, const FileOperationContext& context) const
+{
+    if (FullPath.empty())
+        return false;
+    ShellFileOperation(FileOp::Rename, FullPath, newPath, false, context);
+    return isGone();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+#include <system_error>
+
+// The one request through which the program changes the user's files. It runs silently and
+// asks nothing: an existing destination file is replaced, a deletion is not confirmed.
+enum class FileOp
+{
+    Move = 1,
+    Copy = 2,
+    Delete = 3,
+    Rename = 4,
+};
+
+// What went wrong with a request, for the user interface to put into words.
+struct FileError
+{
+    FileOp op;
+    std::string source;
+    std::string destination;
+    std::error_code code;
+    std::string detail; // more words where the cause has them (the trash says why it refused)
+    bool toTrash = false;
+};
+
+// The report in words for the user, e.g.
+// Cannot move “a.jpg” to “/pics/x/”: No space left on device.
+std::string describeFileError(const FileError& error);
+
+class FileErrorReporter
+{
+public:
+    virtual ~FileErrorReporter() = default;
+    virtual void report(const FileError& error) = 0;
+};
+
+// The low-level writes of a copy, replaceable so that tests can make them fail.
+class FileWriter
+{
+public:
+    virtual ~FileWriter() = default;
+    virtual ssize_t write(int fd, const void* data, std::size_t size);
+};
+
+struct FileOperationContext
+{
+    FileErrorReporter* reporter = nullptr;
+    FileWriter* writer = nullptr; // the plain system call when null
+};
+
+// Carries out one request. `source` may end in a "*" / "?" pattern for Delete; Move and Copy
+// into an existing folder (or a destination ending in "/") keep the file's name there.
+// `allowUndo` sends deleted files to the trash. Callers judge the outcome by looking at the
+// file system afterwards; failures are also handed to the context's reporter.
+void ShellFileOperation(FileOp op, const std::string& source, const std::string& destination,
+                        bool allowUndo, const FileOperationContext& context = {});
+
+// Wildcard match of a file name: "*" and "?" are special, every other byte matches itself.
+bool matchesWildcard(std::string_view pattern, std::string_view name);
