@@ -1,5 +1,5 @@
 # `make run` and `make test` do all set-up on a fresh Debian 12 machine.
-.PHONY: all deps build run test bench release format clean
+.PHONY: all deps build run test bench release release-bench format clean
 
 all: build
 
@@ -22,8 +22,13 @@ release: deps
 	cmake --preset release
 	cmake --build --preset release
 
-bench: build
-	./build/dev/bench/picture_load_bench
+bench: release-bench
+	./build/release/bench/picture_load_bench
+	./build/release/bench/folder_list_bench
+
+release-bench: deps
+	cmake --preset release -DTESSALINE_BUILD_BENCHMARKS=ON
+	cmake --build --preset release
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,0 +1,73 @@
+#include "folder_item_model.h"
+
+#include "path_text.h"
+
+void FolderItemModel::reset(std::string folder, std::vector<FolderEntry> entries)
+{
+    beginResetModel();
+    m_folder = std::move(folder);
+    m_items.clear();
+    m_items.reserve(entries.size());
+    for (FolderEntry& entry : entries) {
+        QString label = pathToDisplay(entry.name);
+        m_items.push_back({std::move(entry.name), std::move(label), entry.isFolder, {}});
+    }
+    endResetModel();
+}
+
+std::string FolderItemModel::pathOf(int row) const
+{
+    const Item& it = item(row);
+    return it.editedPath.empty() ? joinPath(m_folder, it.name) : it.editedPath;
+}
+
+int FolderItemModel::rowOfPath(const std::string& path) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (pathOf(row) == path)
+            return row;
+    }
+    return -1;
+}
+
+void FolderItemModel::removeItem(int row)
+{
+    beginRemoveRows({}, row, row);
+    m_items.erase(m_items.begin() + row);
+    endRemoveRows();
+}
+
+void FolderItemModel::setRenamed(int row, std::string newPath, const QString& label)
+{
+    Item& it = m_items[static_cast<std::size_t>(row)];
+    it.editedPath = std::move(newPath);
+    it.label = label;
+    const QModelIndex changed = index(row);
+    Q_EMIT dataChanged(changed, changed);
+}
+
+int FolderItemModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+}
+
+QVariant FolderItemModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Item& it = item(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return it.label;
+    case Qt::DecorationRole:
+        return it.isFolder ? m_icons.folder() : m_icons.forFileName(it.label);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags FolderItemModel::flags(const QModelIndex& index) const
+{
+    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+}

@@ -1,0 +1,172 @@
+#include "folder_tree_model.h"
+
+#include "folder_reader.h"
+#include "path_text.h"
+
+struct FolderTreeModel::Node
+{
+    std::string path;
+    std::string name;
+    QString label;
+    Node* parent = nullptr;
+    int row = 0;
+    bool read = false;
+    mutable std::optional<bool> hasSubfolders;
+    std::vector<std::unique_ptr<Node>> children;
+};
+
+FolderTreeModel::FolderTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+FolderTreeModel::~FolderTreeModel() = default;
+
+void FolderTreeModel::setRoots(const std::vector<Root>& roots)
+{
+    beginResetModel();
+    m_roots.clear();
+    for (const Root& root : roots) {
+        auto node = std::make_unique<Node>();
+        node->path = root.path;
+        node->name = root.path;
+        node->label = root.label;
+        node->row = static_cast<int>(m_roots.size());
+        m_roots.push_back(std::move(node));
+    }
+    endResetModel();
+}
+
+FolderTreeModel::Node* FolderTreeModel::nodeOf(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<Node*>(index.internalPointer()) : nullptr;
+}
+
+std::string FolderTreeModel::pathOf(const QModelIndex& index) const
+{
+    const Node* node = nodeOf(index);
+    return node ? node->path : std::string();
+}
+
+void FolderTreeModel::readChildren(Node& node)
+{
+    node.read = true;
+    const auto entries = listFolder(node.path, {false, true, {}});
+    if (!entries)
+        return; // a folder that cannot be read is not expanded further
+    node.children.reserve(entries->size());
+    for (const FolderEntry& entry : *entries) {
+        auto child = std::make_unique<Node>();
+        child->path = joinPath(node.path, entry.name);
+        child->label = pathToDisplay(entry.name);
+        child->name = entry.name;
+        child->parent = &node;
+        child->row = static_cast<int>(node.children.size());
+        node.children.push_back(std::move(child));
+    }
+    node.hasSubfolders = !node.children.empty();
+}
+
+std::vector<std::string> FolderTreeModel::childNames(const QModelIndex& index)
+{
+    if (canFetchMore(index))
+        fetchMore(index);
+    std::vector<std::string> names;
+    if (const Node* node = nodeOf(index)) {
+        for (const auto& child : node->children)
+            names.push_back(child->name);
+    }
+    return names;
+}
+
+void FolderTreeModel::reload(const QModelIndex& index)
+{
+    Node* node = nodeOf(index);
+    if (!node)
+        return;
+    if (!node->children.empty()) {
+        beginRemoveRows(index, 0, static_cast<int>(node->children.size()) - 1);
+        node->children.clear();
+        endRemoveRows();
+    }
+    node->read = false;
+    node->hasSubfolders.reset();
+    fetchMore(index);
+}
+
+QModelIndex FolderTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column != 0 || row < 0)
+        return {};
+    const auto& level = parent.isValid() ? nodeOf(parent)->children : m_roots;
+    if (row >= static_cast<int>(level.size()))
+        return {};
+    return createIndex(row, 0, level[static_cast<std::size_t>(row)].get());
+}
+
+QModelIndex FolderTreeModel::parent(const QModelIndex& child) const
+{
+    const Node* node = nodeOf(child);
+    if (!node || !node->parent)
+        return {};
+    return createIndex(node->parent->row, 0, node->parent);
+}
+
+int FolderTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return static_cast<int>(m_roots.size());
+    return static_cast<int>(nodeOf(parent)->children.size());
+}
+
+int FolderTreeModel::columnCount(const QModelIndex& /*parent*/) const
+{
+    return 1;
+}
+
+QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
+{
+    const Node* node = nodeOf(index);
+    if (!node)
+        return {};
+    if (role == Qt::DisplayRole)
+        return node->label;
+    if (role == Qt::DecorationRole)
+        return m_icons.folder();
+    return {};
+}
+
+bool FolderTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    const Node* node = nodeOf(parent);
+    if (!node)
+        return !m_roots.empty();
+    if (node->read)
+        return !node->children.empty();
+    if (!node->hasSubfolders)
+        node->hasSubfolders = hasSubfolder(node->path);
+    return *node->hasSubfolders;
+}
+
+bool FolderTreeModel::canFetchMore(const QModelIndex& parent) const
+{
+    const Node* node = nodeOf(parent);
+    return node && !node->read;
+}
+
+void FolderTreeModel::fetchMore(const QModelIndex& parent)
+{
+    Node* node = nodeOf(parent);
+    if (!node || node->read)
+        return;
+    // Read first, then announce the rows.
+    Node scratch;
+    scratch.path = node->path;
+    readChildren(scratch);
+    node->read = true;
+    node->hasSubfolders = scratch.hasSubfolders;
+    if (scratch.children.empty())
+        return;
+    beginInsertRows(parent, 0, static_cast<int>(scratch.children.size()) - 1);
+    node->children = std::move(scratch.children);
+    for (auto& child : node->children)
+        child->parent = node;
+    endInsertRows();
+}

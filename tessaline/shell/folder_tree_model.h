@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAbstractItemModel>
+
+#include "file_icons.h"
+
+// The folder tree: root folders given by the caller, each folder's visible sub-folders read
+// when it is first expanded. Whether a folder gets an expand button is found out cheaply, at
+// the first sub-folder, and only for folders that are shown.
+class FolderTreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    struct Root
+    {
+        std::string path;
+        QString label;
+    };
+
+    explicit FolderTreeModel(QObject* parent = nullptr);
+    ~FolderTreeModel() override;
+
+    void setRoots(const std::vector<Root>& roots);
+    std::string pathOf(const QModelIndex& index) const;
+    // The folder's sub-folder names in display order, reading them first when needed.
+    std::vector<std::string> childNames(const QModelIndex& index);
+    // Reads a folder's sub-folders again (after one was made there).
+    void reload(const QModelIndex& index);
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+private:
+    struct Node;
+    Node* nodeOf(const QModelIndex& index) const;
+    void readChildren(Node& node);
+
+    std::vector<std::unique_ptr<Node>> m_roots;
+    mutable FileIcons m_icons;
+};

@@ -1,0 +1,344 @@
+#include "namespace_list_view.h"
+
+#include <new>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStyledItemDelegate>
+
+#include "busy_cursor.h"
+#include "file_entry.h"
+#include "list_positions.h"
+#include "namespace_tree_view.h"
+#include "path_text.h"
+#include "shell_texts.h"
+
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st
+    {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string folderPart(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// Hands an edited label to the list instead of writing it into the model: the list decides
+// whether the rename happened and what the label becomes.
+class LabelDelegate : public QStyledItemDelegate
+{
+public:
+    explicit LabelDelegate(CNamespaceListView* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
+                      const QModelIndex& index) const override
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            m_list->SetItemLabel(index.row(), line->text());
+    }
+
+private:
+    CNamespaceListView* m_list;
+};
+
+} // namespace
+
+CNamespaceListView::CNamespaceListView(ShellServices services, QWidget* parent)
+    : QListView(parent), m_services(services)
+{
+    setModel(&m_model);
+    setItemDelegate(new LabelDelegate(this));
+    setViewMode(QListView::ListMode);
+    setUniformItemSizes(true); // keeps a folder of 100,000 files quick to lay out
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+void CNamespaceListView::tell(const QString& text)
+{
+    if (m_services.prompts)
+        m_services.prompts->tell(this, qs(shell_text::kTitle), text);
+}
+
+void CNamespaceListView::Refresh()
+{
+    if (!m_tree) {
+        tell(qs(shell_text::kNoTree));
+        return;
+    }
+    BusyCursor busy;
+    const std::string folder = m_tree->selectedFolder();
+    if (!folder.empty())
+        FillFromFolder(folder);
+}
+
+void CNamespaceListView::FillFromFolder(const std::string& folder)
+{
+    m_model.clear();
+    m_currentIndex = -1;
+    m_currentPath.clear();
+    try {
+        auto entries = listFolder(folder, {true, m_includeFolders, m_extensions});
+        if (!entries)
+            return; // a folder that cannot be read leaves the list empty
+        m_model.reset(folder, std::move(*entries));
+    } catch (const std::bad_alloc&) {
+        tell(qs(shell_text::kListOutOfMemory));
+        return;
+    }
+    OnFillFinished();
+}
+
+int CNamespaceListView::GetCurrentIndex() const
+{
+    if (m_currentIndex != -1)
+        return m_currentIndex;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+int CNamespaceListView::GetCurrentFileIndex() const
+{
+    return m_currentPath.empty() ? -1 : m_currentIndex;
+}
+
+void CNamespaceListView::SelectItem(int index, bool select)
+{
+    if (index < 0 || index >= m_model.rowCount())
+        return;
+    const QModelIndex item = m_model.index(index);
+    if (select)
+        setCurrentIndex(item); // a different item goes through the selection change
+    scrollTo(item);
+    m_currentIndex = index;
+}
+
+void CNamespaceListView::selectionChanged(const QItemSelection& selected,
+                                          const QItemSelection& deselected)
+{
+    QListView::selectionChanged(selected, deselected);
+    if (selected.isEmpty() || selected.indexes().isEmpty())
+        return;
+    const int row = selected.indexes().first().row();
+    m_currentIndex = row;
+    m_currentPath = m_model.pathOf(row);
+    const FolderItemModel::Item& item = m_model.item(row);
+    if (!item.isFolder || !item.editedPath.empty())
+        OnFileItemSelected(row);
+    else
+        OnFolderItemSelected(row);
+}
+
+void CNamespaceListView::RemoveItem(int index)
+{
+    setUpdatesEnabled(false);
+    m_model.removeItem(index);
+    setUpdatesEnabled(true);
+    repaint();
+}
+
+bool CNamespaceListView::afterRemovalAttempt()
+{
+    if (exists(m_currentPath))
+        return false; // the file is still there: nothing changes
+    const int removed = m_currentIndex;
+    RemoveItem(removed);
+    m_currentIndex = indexAfterRemoval(removed, m_model.rowCount());
+    if (m_currentIndex == -1) {
+        m_currentPath.clear();
+        clearSelection();
+        return true;
+    }
+    // The item that took the removed one's place is not "different" to the selection model
+    // when the removed one was selected, so make it current explicitly.
+    m_currentPath.clear();
+    clearSelection();
+    SelectItem(m_currentIndex, true);
+    return true;
+}
+
+bool CNamespaceListView::DeleteCurrentFile(bool allowUndo)
+{
+    if (m_currentPath.empty() || m_currentIndex < 0)
+        return false;
+    BusyCursor busy;
+    ShellFileOperation(FileOp::Delete, m_currentPath, {}, allowUndo, {m_services.errors, nullptr});
+    return afterRemovalAttempt();
+}
+
+bool CNamespaceListView::MoveCurrentFile(const std::string& folder)
+{
+    if (m_currentPath.empty() || m_currentIndex < 0)
+        return false;
+    BusyCursor busy;
+    ShellFileOperation(FileOp::Move, m_currentPath, folder, false, {m_services.errors, nullptr});
+    return afterRemovalAttempt();
+}
+
+bool CNamespaceListView::CopyCurrentFile(const std::string& folder)
+{
+    if (m_currentPath.empty() || m_currentIndex < 0)
+        return false;
+    BusyCursor busy;
+    ShellFileOperation(FileOp::Copy, m_currentPath, folder, false, {m_services.errors, nullptr});
+    CFileEntry source;
+    source.SetPath(m_currentPath);
+    const bool copied = exists(joinPath(folder, source.FileName));
+    m_currentIndex = indexAfterCopy(m_currentIndex, copied, m_model.rowCount());
+    SelectItem(m_currentIndex, true);
+    return copied;
+}
+
+void CNamespaceListView::SetItemLabel(int index, const QString& text)
+{
+    if (text.isEmpty() || index < 0 || index >= m_model.rowCount())
+        return;
+    if (text.contains(u'/')) {
+        tell(qs(shell_text::kNoSlash));
+        return;
+    }
+    const std::string oldPath = m_model.pathOf(index);
+    CFileEntry old;
+    old.SetPath(oldPath);
+    std::string newPath = folderPart(oldPath) + pathFromDisplay(text);
+    if (!text.contains(u'.') && !old.FileName.empty() &&
+        old.FileName.find('.') != std::string::npos)
+        newPath += old.FileName.substr(old.FileName.rfind('.'));
+    if (newPath == oldPath)
+        return;
+    if (exists(newPath)) {
+        const QString name = pathToDisplay(newPath.substr(newPath.rfind('/') + 1));
+        if (!m_services.prompts ||
+            !m_services.prompts->confirm(this, qs(shell_text::kTitle),
+                                         qs(shell_text::kConfirmReplace).arg(name)))
+            return;
+    }
+    BusyCursor busy;
+    ShellFileOperation(FileOp::Rename, oldPath, newPath, false, {m_services.errors, nullptr});
+    if (exists(oldPath))
+        return; // the rename failed: the old label stays
+    // A file the rename replaced is gone from the folder, and so from the list.
+    if (const int replaced = m_model.rowOfPath(newPath); replaced != -1 && replaced != index) {
+        RemoveItem(replaced);
+        if (replaced < index)
+            --index;
+        if (m_currentIndex > replaced)
+            --m_currentIndex;
+    }
+    m_model.setRenamed(index, newPath, text);
+    if (index == m_currentIndex)
+        m_currentPath = newPath;
+}
+
+void CNamespaceListView::OpenItemFile(const std::string& path)
+{
+    if (m_services.opener && !m_services.opener->openFile(path))
+        tell(qs(shell_text::kOpenFailed).arg(pathToDisplay(path)));
+}
+
+void CNamespaceListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && !isEditingLabel()) {
+        DeleteCurrentFile(true);
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void CNamespaceListView::mousePressEvent(QMouseEvent* event)
+{
+    QListView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || indexAt(event->position().toPoint()).isValid())
+        return;
+    // A click beside an item selects the item in the same row.
+    const QModelIndex row = indexAt(QPoint(4, event->position().toPoint().y()));
+    if (row.isValid())
+        SelectItem(row.row(), true);
+}
+
+void CNamespaceListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListView::mouseDoubleClickEvent(event);
+    const int row = GetCurrentIndex();
+    if (row < 0 || row >= m_model.rowCount())
+        return;
+    const FolderItemModel::Item& item = m_model.item(row);
+    if (item.isFolder && item.editedPath.empty()) {
+        if (!m_tree)
+            tell(qs(shell_text::kNoTree));
+        else
+            m_tree->SelectChildContaining(item.name);
+        return;
+    }
+    OpenItemFile(m_model.pathOf(row));
+}
+
+void CNamespaceListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid())
+        return;
+    SelectItem(index.row(), true);
+    const FolderItemModel::Item& item = m_model.item(index.row());
+    if (item.isFolder && item.editedPath.empty())
+        showFolderMenu(m_model.pathOf(index.row()), event->globalPos());
+    else
+        showFileMenu(index.row(), event->globalPos());
+}
+
+void CNamespaceListView::showFileMenu(int row, const QPoint& globalPos)
+{
+    const std::string path = m_model.pathOf(row);
+    QMenu menu(this);
+    connect(menu.addAction(qs(shell_text::kOpen)), &QAction::triggered, this,
+            [this, path] { OpenItemFile(path); });
+    connect(menu.addAction(qs(shell_text::kRename)), &QAction::triggered, this,
+            [this, row] { edit(m_model.index(row)); });
+    connect(menu.addAction(qs(shell_text::kMoveToTrash)), &QAction::triggered, this,
+            [this] { DeleteCurrentFile(true); });
+    connect(menu.addAction(qs(shell_text::kDeletePermanently)), &QAction::triggered, this,
+            [this, path] {
+                const QString name = pathToDisplay(path.substr(path.rfind('/') + 1));
+                if (m_services.prompts &&
+                    m_services.prompts->confirm(this, qs(shell_text::kTitle),
+                                                qs(shell_text::kConfirmDelete).arg(name)))
+                    DeleteCurrentFile(false);
+            });
+    menu.addSeparator();
+    connect(menu.addAction(qs(shell_text::kCopyPath)), &QAction::triggered, this,
+            [path] { QApplication::clipboard()->setText(pathToDisplay(path)); });
+    connect(menu.addAction(qs(shell_text::kOpenContainingFolder)), &QAction::triggered, this,
+            [this, path] {
+                if (m_services.opener)
+                    m_services.opener->openFolder(folderPart(path));
+            });
+    menu.exec(globalPos);
+}
+
+void CNamespaceListView::showFolderMenu(const std::string& folder, const QPoint& globalPos)
+{
+    QMenu menu(this);
+    connect(menu.addAction(qs(shell_text::kOpenInFileManager)), &QAction::triggered, this,
+            [this, folder] {
+                if (m_services.opener)
+                    m_services.opener->openFolder(folder);
+            });
+    connect(menu.addAction(qs(shell_text::kCopyPath)), &QAction::triggered, this,
+            [folder] { QApplication::clipboard()->setText(pathToDisplay(folder)); });
+    menu.exec(globalPos);
+}

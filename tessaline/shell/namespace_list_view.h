@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QListView>
+
+#include "folder_item_model.h"
+#include "shell_services.h"
+
+class CNamespaceTreeView;
+
+// The list of one folder's items, bound to the folder tree: it fills itself from the folder,
+// filters by file-name ending, keeps one current item and its path, renames the current file
+// by label editing, and moves, copies and deletes it, keeping the list consistent.
+class CNamespaceListView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit CNamespaceListView(ShellServices services, QWidget* parent = nullptr);
+
+    void SetTree(CNamespaceTreeView* tree) { m_tree = tree; }
+    void AddExtension(std::string ending) { m_extensions.push_back(std::move(ending)); }
+    void clearExtensions() { m_extensions.clear(); }
+    const std::vector<std::string>& extensions() const { return m_extensions; }
+    void setIncludeFolders(bool include) { m_includeFolders = include; }
+
+    void Refresh();
+    int GetCurrentIndex() const;
+    int GetCurrentFileIndex() const;
+    std::string GetCurrentPath() const { return m_currentPath; }
+    int itemCount() const { return m_model.rowCount(); }
+    QString itemLabel(int row) const { return m_model.item(row).label; }
+    bool isEditingLabel() const { return state() == EditingState; }
+
+    void SelectItem(int index, bool select);
+    bool DeleteCurrentFile(bool allowUndo);
+    bool MoveCurrentFile(const std::string& folder);
+    bool CopyCurrentFile(const std::string& folder);
+
+    virtual void RemoveItem(int index);
+    virtual void SetItemLabel(int index, const QString& text);
+    virtual void FillFromFolder(const std::string& folder);
+    virtual void OpenItemFile(const std::string& path);
+
+protected:
+    virtual void OnFileItemSelected(int /*index*/) {}
+    virtual void OnFolderItemSelected(int /*index*/) {}
+    virtual void OnFillFinished() {}
+
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool afterRemovalAttempt();
+    void showFileMenu(int row, const QPoint& globalPos);
+    void showFolderMenu(const std::string& folder, const QPoint& globalPos);
+    void tell(const QString& text);
+
+    ShellServices m_services;
+    FolderItemModel m_model;
+    CNamespaceTreeView* m_tree = nullptr;
+    std::vector<std::string> m_extensions;
+    bool m_includeFolders = true;
+    int m_currentIndex = -1;
+    std::string m_currentPath;
+};

@@ -1,0 +1,178 @@
+#include "namespace_tree_view.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "busy_cursor.h"
+#include "file_entry.h"
+#include "folder_reader.h"
+#include "namespace_list_view.h"
+#include "path_text.h"
+#include "shell_texts.h"
+
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string homeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "/";
+}
+
+std::string currentFolder()
+{
+    std::error_code ignored;
+    return std::filesystem::current_path(ignored).native();
+}
+
+} // namespace
+
+CNamespaceTreeView::CNamespaceTreeView(ShellServices services, QWidget* parent)
+    : QTreeView(parent), m_services(services)
+{
+    setModel(&m_model);
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void CNamespaceTreeView::AttachList(CNamespaceListView* list)
+{
+    BusyCursor busy;
+    m_list = list;
+    if (m_list)
+        m_list->SetTree(this);
+    FillRoot();
+}
+
+bool CNamespaceTreeView::FillRoot()
+{
+    // The file system root first: absolute paths are walked from it. Then the home folder
+    // and the mounted volumes of the user.
+    std::vector<FolderTreeModel::Root> roots{{"/", QStringLiteral("/")}};
+    const std::string home = homeFolder();
+    if (home != "/")
+        roots.push_back({home, pathToDisplay(home)});
+    std::ifstream mounts("/proc/self/mounts");
+    const std::string table((std::istreambuf_iterator<char>(mounts)),
+                            std::istreambuf_iterator<char>());
+    for (const std::string& point : userMountPoints(table))
+        roots.push_back({point, pathToDisplay(point)});
+    m_model.setRoots(roots);
+    return true;
+}
+
+std::string CNamespaceTreeView::selectedFolder() const
+{
+    return m_model.pathOf(currentIndex());
+}
+
+void CNamespaceTreeView::SelectPath(const std::string& path)
+{
+    const std::string resolved = resolveUserPath(path, homeFolder(), currentFolder());
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < resolved.size();) {
+        const auto slash = resolved.find('/', start);
+        const std::size_t end = slash == std::string::npos ? resolved.size() : slash;
+        if (end > start)
+            names.push_back(resolved.substr(start, end - start));
+        start = end + 1;
+    }
+
+    m_navigating = !names.empty(); // the list is filled once, with the last folder
+    setUpdatesEnabled(false);
+    setCurrentIndex(m_model.index(0, 0));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i + 1 == names.size())
+            m_navigating = false;
+        SelectChildContaining(names[i]);
+    }
+    m_navigating = false;
+    setUpdatesEnabled(true);
+    scrollTo(currentIndex());
+}
+
+bool CNamespaceTreeView::SelectChildContaining(const std::string& text)
+{
+    const QModelIndex selected = currentIndex();
+    if (!selected.isValid())
+        return false;
+    const std::vector<std::string> names = m_model.childNames(selected);
+    if (names.empty())
+        return false;
+    expand(selected);
+    const int row = chooseChild(names, text);
+    if (row < 0)
+        return false;
+    const QModelIndex child = m_model.index(row, 0, selected);
+    expand(child);
+    setCurrentIndex(child);
+    return true;
+}
+
+void CNamespaceTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeView::currentChanged(current, previous);
+    if (!m_list || m_navigating || !current.isValid())
+        return;
+    BusyCursor busy;
+    m_list->FillFromFolder(m_model.pathOf(current));
+}
+
+void CNamespaceTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid())
+        return;
+    const std::string folder = m_model.pathOf(index);
+    QMenu menu(this);
+    connect(menu.addAction(qs(shell_text::kOpenInFileManager)), &QAction::triggered, this,
+            [this, folder] {
+                if (m_services.opener)
+                    m_services.opener->openFolder(folder);
+            });
+    connect(menu.addAction(qs(shell_text::kCopyPath)), &QAction::triggered, this,
+            [folder] { QApplication::clipboard()->setText(pathToDisplay(folder)); });
+    connect(menu.addAction(qs(shell_text::kNewFolder)), &QAction::triggered, this,
+            [this, index] { makeFolder(index); });
+    menu.exec(event->globalPos());
+    setCurrentIndex(index);
+}
+
+void CNamespaceTreeView::makeFolder(const QModelIndex& parent)
+{
+    if (!m_services.prompts)
+        return;
+    const QString name =
+        m_services.prompts->askText(this, qs(shell_text::kTitle), qs(shell_text::kNewFolderLabel));
+    if (name.isEmpty())
+        return;
+    if (name.contains(u'/')) {
+        m_services.prompts->tell(this, qs(shell_text::kTitle), qs(shell_text::kNoSlash));
+        return;
+    }
+    CFileEntry entry;
+    entry.SetPath(joinPath(m_model.pathOf(parent), pathFromDisplay(name)) + "/");
+    if (!entry.CreateDirectoryChain()) {
+        m_services.prompts->tell(this, qs(shell_text::kTitle),
+                                 qs(shell_text::kNewFolderFailed).arg(name));
+        return;
+    }
+    m_model.reload(parent);
+    expand(parent);
+}

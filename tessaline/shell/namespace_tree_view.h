@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include <QTreeView>
+
+#include "folder_tree_model.h"
+#include "shell_services.h"
+
+class CNamespaceListView;
+
+// The folder tree: the file system root, the home folder and mounted volumes at the root,
+// sub-folders read on first expansion. The selected folder is the one the file list shows.
+class CNamespaceTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit CNamespaceTreeView(ShellServices services, QWidget* parent = nullptr);
+
+    void AttachList(CNamespaceListView* list);
+    bool FillRoot();
+    void SelectPath(const std::string& path);
+    bool SelectChildContaining(const std::string& text);
+    std::string selectedFolder() const;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void makeFolder(const QModelIndex& parent);
+
+    ShellServices m_services;
+    FolderTreeModel m_model;
+    CNamespaceListView* m_list = nullptr;
+    bool m_navigating = false;
+};

@@ -1,0 +1,42 @@
+#include "shell_services.h"
+
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+bool DialogUserPrompts::confirm(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void DialogUserPrompts::tell(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
+QString DialogUserPrompts::askText(QWidget* parent, const QString& title, const QString& label)
+{
+    return QInputDialog::getText(parent, title, label);
+}
+
+namespace {
+
+// A file URL built from the path's bytes, so that names that are not valid UTF-8 survive.
+QUrl fileUrl(const std::string& path)
+{
+    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+}
+
+} // namespace
+
+bool DesktopFileOpener::openFile(const std::string& path)
+{
+    return QDesktopServices::openUrl(fileUrl(path));
+}
+
+bool DesktopFileOpener::openFolder(const std::string& path)
+{
+    return QDesktopServices::openUrl(fileUrl(path));
+}

@@ -1,0 +1,337 @@
+#include <deque>
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "folder_reader.h"
+#include "namespace_list_view.h"
+#include "namespace_tree_view.h"
+#include "shell_file_operation.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakePrompts : public UserPrompts
+{
+public:
+    bool confirm(QWidget*, const QString&, const QString& text) override
+    {
+        questions << text;
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void tell(QWidget*, const QString&, const QString& text) override { told << text; }
+    QString askText(QWidget*, const QString&, const QString&) override { return typed; }
+
+    std::deque<bool> answers;
+    QStringList questions;
+    QStringList told;
+    QString typed;
+};
+
+class FakeOpener : public FileOpener
+{
+public:
+    bool openFile(const std::string& path) override { return opened.push_back(path), true; }
+    bool openFolder(const std::string& path) override { return opened.push_back(path), true; }
+    std::vector<std::string> opened;
+};
+
+class RecordingErrors : public FileErrorReporter
+{
+public:
+    void report(const FileError& error) override { errors.push_back(error); }
+    std::vector<FileError> errors;
+};
+
+class NamespaceViewsTest : public ::testing::Test
+{
+protected:
+    NamespaceViewsTest()
+        : m_services{&m_prompts, &m_opener, &m_errors}, m_tree(m_services), m_list(m_services)
+    {
+        m_list.setIncludeFolders(false);
+        m_tree.AttachList(&m_list);
+    }
+
+    std::string path(const fs::path& relative) const { return (m_dir / relative).string(); }
+
+    QStringList labels() const
+    {
+        QStringList list;
+        for (int i = 0; i < m_list.itemCount(); ++i)
+            list << m_list.itemLabel(i);
+        return list;
+    }
+
+    // Shows a folder with the given files, the first one current.
+    void showFiles(const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names)
+            m_dir.write(fs::path("shown") / name, "content of " + name);
+        m_tree.SelectPath(path("shown"));
+        ASSERT_EQ(m_list.itemCount(), static_cast<int>(names.size()));
+    }
+
+    TempDir m_dir;
+    FakePrompts m_prompts;
+    FakeOpener m_opener;
+    RecordingErrors m_errors;
+    ShellServices m_services;
+    CNamespaceTreeView m_tree;
+    CNamespaceListView m_list;
+};
+
+TEST_F(NamespaceViewsTest, SelectPathWalksToTheFolderAndFillsTheList)
+{
+    m_dir.write("pics/b.jpg", "x");
+    m_dir.write("pics/a.jpg", "x");
+    m_dir.write("pics/.hidden.jpg", "x");
+    m_tree.SelectPath(path("pics"));
+    EXPECT_EQ(m_tree.selectedFolder(), path("pics"));
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+    EXPECT_EQ(m_list.GetCurrentPath(), "");
+    EXPECT_EQ(m_list.GetCurrentIndex(), -1);
+}
+
+TEST_F(NamespaceViewsTest, SelectPathPrefersExactThenCaselessThenContaining)
+{
+    for (const char* folder :
+         {"My pics", "pics", "pics-old", "Cats", "cats", "DOGS", "horses-2024"})
+        fs::create_directories(m_dir / folder);
+    struct Case
+    {
+        const char* typed;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"pics", "pics"}, {"Cats", "Cats"},        {"cats", "cats"},
+        {"dogs", "DOGS"}, {"2024", "horses-2024"}, {"pics-old", "pics-old"},
+    };
+    for (const Case& c : cases) {
+        m_tree.SelectPath(path(c.typed));
+        EXPECT_EQ(m_tree.selectedFolder(), path(c.selected)) << c.typed;
+    }
+}
+
+TEST_F(NamespaceViewsTest, SelectPathOfTheRootRelativeAndHomeFolders)
+{
+    m_tree.SelectPath("/");
+    EXPECT_EQ(m_tree.selectedFolder(), "/");
+    EXPECT_EQ(m_list.itemCount(), static_cast<int>(listFolder("/", {true, false, {}})->size()));
+
+    m_dir.write("rel/inner/x.jpg", "x");
+    const auto before = fs::current_path();
+    fs::current_path(m_dir / "rel");
+    m_tree.SelectPath("inner");
+    fs::current_path(before);
+    EXPECT_EQ(m_tree.selectedFolder(), path("rel/inner"));
+    EXPECT_EQ(m_list.itemCount(), 1);
+
+    const fs::path home = std::getenv("HOME");
+    fs::create_directories(home / "Pictures");
+    m_tree.SelectPath("~/Pictures");
+    EXPECT_EQ(m_tree.selectedFolder(), (home / "Pictures").string());
+}
+
+TEST_F(NamespaceViewsTest, MissingLastNameLeavesTheWalkAndTheListWhereTheyWere)
+{
+    m_dir.write("pics/a.jpg", "x");
+    m_tree.SelectPath(path("pics"));
+    ASSERT_EQ(m_list.itemCount(), 1);
+    m_tree.SelectPath(path("nothing-here"));
+    EXPECT_EQ(m_tree.selectedFolder(), m_dir.path().string());
+    EXPECT_EQ(m_list.itemCount(), 1); // not refilled
+}
+
+TEST_F(NamespaceViewsTest, WhatBecomesCurrentAfterADelete)
+{
+    showFiles({"a.jpg", "b.jpg", "c.jpg"});
+    m_list.SelectItem(2, true);
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/c.jpg"));
+    ASSERT_TRUE(m_list.DeleteCurrentFile(false));
+    EXPECT_FALSE(fs::exists(m_dir / "shown/c.jpg"));
+    EXPECT_EQ(m_list.GetCurrentIndex(), 1); // the new last item
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
+
+    m_list.SelectItem(0, true);
+    ASSERT_TRUE(m_list.DeleteCurrentFile(false));
+    EXPECT_EQ(m_list.GetCurrentIndex(), 0); // the item that took its place
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
+
+    ASSERT_TRUE(m_list.DeleteCurrentFile(false));
+    EXPECT_EQ(m_list.itemCount(), 0);
+    EXPECT_EQ(m_list.GetCurrentIndex(), -1);
+    EXPECT_EQ(m_list.GetCurrentPath(), "");
+    EXPECT_EQ(m_list.GetCurrentFileIndex(), -1);
+}
+
+TEST_F(NamespaceViewsTest, FailedMoveLeavesTheListAsItWas)
+{
+    showFiles({"a.jpg", "b.jpg"});
+    m_list.SelectItem(0, true);
+    EXPECT_FALSE(m_list.MoveCurrentFile(path("no/such/folder/")));
+    EXPECT_EQ(m_list.itemCount(), 2);
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/a.jpg"));
+    EXPECT_EQ(m_errors.errors.size(), 1u);
+
+    fs::create_directories(m_dir / "dest");
+    EXPECT_TRUE(m_list.MoveCurrentFile(path("dest")));
+    EXPECT_TRUE(fs::exists(m_dir / "dest/a.jpg"));
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
+}
+
+TEST_F(NamespaceViewsTest, CopyAdvancesAndStaysOnTheLastItem)
+{
+    showFiles({"a.jpg", "b.jpg"});
+    fs::create_directories(m_dir / "dest");
+    m_list.SelectItem(0, true);
+    EXPECT_TRUE(m_list.CopyCurrentFile(path("dest") + "/"));
+    EXPECT_EQ(m_list.GetCurrentIndex(), 1);
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
+    EXPECT_TRUE(m_list.CopyCurrentFile(path("dest")));
+    EXPECT_EQ(m_list.GetCurrentIndex(), 1);
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
+    EXPECT_TRUE(fs::exists(m_dir / "dest/a.jpg"));
+    EXPECT_TRUE(fs::exists(m_dir / "dest/b.jpg"));
+    EXPECT_TRUE(fs::exists(m_dir / "shown/b.jpg"));
+}
+
+TEST_F(NamespaceViewsTest, RenameKeepsTheExtensionAndShowsTheTextAsTyped)
+{
+    showFiles({"a.jpg", "z.jpg"});
+    m_list.SelectItem(0, true);
+    m_list.SetItemLabel(0, QStringLiteral("holiday"));
+    EXPECT_TRUE(fs::exists(m_dir / "shown/holiday.jpg"));
+    EXPECT_FALSE(fs::exists(m_dir / "shown/a.jpg"));
+    EXPECT_EQ(m_list.itemLabel(0), QStringLiteral("holiday"));
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/holiday.jpg"));
+
+    m_list.SetItemLabel(0, QStringLiteral("beach.png")); // a text with a dot is taken whole
+    EXPECT_TRUE(fs::exists(m_dir / "shown/beach.png"));
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/beach.png"));
+
+    // Selecting the renamed item later uses its new path.
+    m_list.SelectItem(1, true);
+    m_list.SelectItem(0, true);
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/beach.png"));
+}
+
+TEST_F(NamespaceViewsTest, RenameOntoAnotherFileAsksFirst)
+{
+    showFiles({"x.jpg", "y.jpg"});
+    m_list.SelectItem(0, true);
+    m_prompts.answers = {false};
+    m_list.SetItemLabel(0, QStringLiteral("y"));
+    EXPECT_EQ(m_prompts.questions.size(), 1);
+    EXPECT_TRUE(m_prompts.questions[0].contains(QStringLiteral("y.jpg")));
+    EXPECT_EQ(TempDir::read(m_dir / "shown/x.jpg"), "content of x.jpg");
+    EXPECT_EQ(TempDir::read(m_dir / "shown/y.jpg"), "content of y.jpg");
+    EXPECT_EQ(m_list.itemCount(), 2);
+
+    m_prompts.answers = {true};
+    m_list.SetItemLabel(0, QStringLiteral("y"));
+    EXPECT_FALSE(fs::exists(m_dir / "shown/x.jpg"));
+    EXPECT_EQ(TempDir::read(m_dir / "shown/y.jpg"), "content of x.jpg");
+    EXPECT_EQ(labels(), QStringList{QStringLiteral("y")}); // the replaced file's item is gone
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/y.jpg"));
+}
+
+TEST_F(NamespaceViewsTest, RenameRefusesASlashAndIgnoresAnEmptyText)
+{
+    showFiles({"a.jpg"});
+    m_list.SelectItem(0, true);
+    m_list.SetItemLabel(0, QStringLiteral("sub/b"));
+    m_list.SetItemLabel(0, QString());
+    EXPECT_EQ(m_prompts.told.size(), 1);
+    EXPECT_TRUE(fs::exists(m_dir / "shown/a.jpg"));
+    EXPECT_EQ(m_list.itemLabel(0), QStringLiteral("a.jpg"));
+}
+
+TEST_F(NamespaceViewsTest, DeleteKeyTrashesUnlessALabelIsBeingEdited)
+{
+    showFiles({"a.jpg", "b.jpg"});
+    m_list.show();
+    m_list.SelectItem(0, true);
+    m_list.edit(m_list.model()->index(0, 0));
+    auto* editor = m_list.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(m_list.isEditingLabel());
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_TRUE(fs::exists(m_dir / "shown/a.jpg"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(m_list.isEditingLabel());
+
+    QTest::keyClick(&m_list, Qt::Key_Delete);
+    EXPECT_FALSE(fs::exists(m_dir / "shown/a.jpg"));
+    const fs::path trash = fs::path(std::getenv("XDG_DATA_HOME")) / "Trash/files/a.jpg";
+    EXPECT_EQ(TempDir::read(trash), "content of a.jpg");
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
+}
+
+TEST_F(NamespaceViewsTest, NameThatIsNotUtf8IsListedAndDeleted)
+{
+    showFiles({"caf\xE9.jpg"});
+    EXPECT_TRUE(m_list.itemLabel(0).startsWith(QStringLiteral("caf")));
+    m_list.SelectItem(0, true);
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/caf\xE9.jpg"));
+    EXPECT_TRUE(m_list.DeleteCurrentFile(false));
+    EXPECT_FALSE(fs::exists(m_dir / "shown/caf\xE9.jpg"));
+}
+
+TEST_F(NamespaceViewsTest, ExtensionFilterAndHiddenFiles)
+{
+    for (const char* name : {"a.jpg", "b.JPEG", "c.jpg.txt", "readme", ".hidden.jpg"})
+        m_dir.write(fs::path("f") / name, "x");
+    fs::create_directories(m_dir / "f/folder.jpg");
+    m_list.AddExtension(".JPG");
+    m_list.AddExtension(".JPEG");
+    m_tree.SelectPath(path("f"));
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.JPEG")}));
+
+    m_list.clearExtensions();
+    m_list.Refresh();
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.JPEG"),
+                                     QStringLiteral("c.jpg.txt"), QStringLiteral("readme")}));
+}
+
+TEST_F(NamespaceViewsTest, ExpandButtonOnlyWhereThereIsASubfolder)
+{
+    fs::create_directories(m_dir / "with/inner");
+    m_dir.write("without/file.jpg", "x");
+    fs::create_directories(m_dir / "without/.hidden");
+    m_tree.SelectPath(m_dir.path().string());
+    const QModelIndex here = m_tree.currentIndex();
+    const QAbstractItemModel* model = m_tree.model();
+    ASSERT_EQ(model->rowCount(here), 2);
+    EXPECT_EQ(model->index(0, 0, here).data().toString(), QStringLiteral("with"));
+    EXPECT_TRUE(model->hasChildren(model->index(0, 0, here)));
+    EXPECT_FALSE(model->hasChildren(model->index(1, 0, here)));
+}
+
+TEST_F(NamespaceViewsTest, DoubleClickOpensAFileWithItsProgram)
+{
+    showFiles({"a.jpg"});
+    m_list.show();
+    m_list.SelectItem(0, true);
+    const QRect rect = m_list.visualRect(m_list.model()->index(0, 0));
+    QTest::mouseDClick(m_list.viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_EQ(m_opener.opened.size(), 1u);
+    EXPECT_EQ(m_opener.opened[0], path("shown/a.jpg"));
+}
+
+TEST_F(NamespaceViewsTest, ListWithoutTreeSaysSo)
+{
+    CNamespaceListView alone(m_services);
+    alone.Refresh();
+    ASSERT_EQ(m_prompts.told.size(), 1);
+    EXPECT_TRUE(m_prompts.told[0].startsWith(QStringLiteral("There is no CNamespaceTreeView")));
+}
+
+} // namespace
