@@ -25,6 +25,7 @@ release: deps
 bench: release-bench
 	./build/release/bench/picture_load_bench
 	./build/release/bench/folder_list_bench
+	./build/release/bench/scan_bench
 
 release-bench: deps
 	cmake --preset release -DTESSALINE_BUILD_BENCHMARKS=ON

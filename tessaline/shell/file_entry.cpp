@@ -18,6 +18,13 @@ void CFileEntry::Reset()
 
 void CFileEntry::SetPath(const std::string& path)
 {
+    struct stat st
+    {};
+    SetPath(path, ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0);
+}
+
+void CFileEntry::SetPath(const std::string& path, std::int64_t size)
+{
     Reset();
     FullPath = path;
 
@@ -40,10 +47,7 @@ void CFileEntry::SetPath(const std::string& path)
 
     const auto nameDot = FileName.rfind('.');
     Title = nameDot == std::string::npos ? FileName : FileName.substr(0, nameDot);
-
-    struct stat st
-    {};
-    Size = ::stat(FullPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    Size = size;
 }
 
 bool CFileEntry::Exists() const

@@ -24,6 +24,8 @@ public:
     int Index = 0;
 
     void SetPath(const std::string& path);
+    // The same split, with a size the caller has read already.
+    void SetPath(const std::string& path, std::int64_t size);
     void Reset();
 
     bool Exists() const;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "file_entry.h"
+
+// The result of a duplicate scan: one entry per source file with the paths of the files that
+// match it. Entry i has Index i. Lookups by path go through a map, so recording a pair costs
+// the same however long the list has grown.
+class MatchList
+{
+public:
+    void clear();
+    int count() const { return static_cast<int>(m_entries.size()); }
+    CFileEntry* entryAt(int position) const;
+    void removeAt(int position);
+
+    bool separatePairs() const { return m_separatePairs; }
+    void setSeparatePairs(bool separate) { m_separatePairs = separate; }
+
+    // The first entry whose FullPath equals `path` byte for byte; -1 when there is none.
+    int find(const std::string& path) const;
+    void addPair(const std::string& source, const std::string& match);
+    // Stable, by FullPath in lower case.
+    void sortByPath();
+
+private:
+    // Whether the first entry of `source` already lists `match`.
+    bool knownPair(const std::string& source, const std::string& match) const;
+    void remember(const CFileEntry& entry, const std::string& match);
+    void reindex();
+
+    bool m_separatePairs = false;
+    std::vector<std::unique_ptr<CFileEntry>> m_entries;
+    std::unordered_map<std::string, int> m_firstOfPath;
+    std::unordered_set<std::string> m_pairsOfFirst; // source + '\0' + match
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "source_index.h"
+
+class MatchList;
+
+// What a scan asks of the window that runs it.
+class ScanUi
+{
+public:
+    virtual ~ScanUi() = default;
+    virtual void setStatus(const std::string& text) = 0;
+    virtual std::string status() const = 0;
+    virtual void setScanEnabled(bool enabled) = 0;
+    virtual void setCloseEnabled(bool enabled) = 0;
+    virtual void setDeleteEnabled(bool enabled) = 0;
+    // Hides the scan window and the main window behind the notification-area icon.
+    virtual void hideToTrayWith() = 0;
+    // Shows the busy cursor, or takes it away again.
+    virtual void setBusy(bool busy) = 0;
+    virtual void refillList() = 0;
+    virtual void reportInvalidDirectory(const std::string& message) = 0;
+    // Plays a sound file to its end; a missing file plays nothing.
+    virtual void playSound(const std::string& file) = 0;
+};
+
+enum class ScanMode
+{
+    CompareSourceToDestination = 0,
+    WeedSource = 1,
+    WeedArchives = 2,
+};
+
+// The scan dialog's values as the scan reads them.
+struct ScanSettings
+{
+    ScanMode mode = ScanMode::CompareSourceToDestination;
+    std::string sourceDir;
+    std::string archiveDir;
+    bool sourceSubdirs = false;
+    bool archiveSubdirs = true;
+    bool includeSizes = true;
+    bool minimize = false;
+};
+
+namespace scan_text {
+inline constexpr const char* kInvalidDirectory = "Invalid Directory: ";
+inline constexpr const char* kFillingList = "Filling List, Please Wait . . .";
+inline constexpr const char* kEndSound = "ZUDuduZI.WAV";
+} // namespace scan_text
+
+// One duplicate scan: the first folder's files into the source index, every file of the second
+// folder looked up there, each match recorded in the match list.
+class ScanEngine
+{
+public:
+    using FileAction = std::function<void(const ScannedFile&)>;
+
+    ScanEngine(SourceIndex& index, MatchList& matches, ScanUi& ui);
+
+    // False when a folder was rejected.
+    bool runScan(const ScanSettings& settings);
+    // Calls `action` for every file below `folder` (which ends with "/"), in listing order,
+    // depth first when `recurse` is set. Symlinked folders are not followed; folders that
+    // cannot be listed are skipped.
+    static void walkDirectory(const std::string& folder, bool recurse, const FileAction& action);
+
+    int filesScanned() const { return m_filesScanned; }
+    bool scanning() const { return m_scanning; }
+
+    // The list line of a match list entry.
+    static std::string listLine(const CFileEntry& entry);
+
+private:
+    bool folderIsValid(const std::string& text) const;
+    void load(const ScannedFile& file);
+    void compare(const ScannedFile& file);
+
+    SourceIndex& m_index;
+    MatchList& m_matches;
+    ScanUi& m_ui;
+    int m_filesScanned = 0;
+    bool m_scanning = false;
+    std::vector<int> m_positions; // reused by every lookup
+    std::string m_statusText;     // reused by every status text
+};
