@@ -70,7 +70,10 @@ public:
     }
 
 private:
-    static int step(const QStyleOptionViewItem& option) { return option.fontMetrics.height() / 2 + 2; }
+    static int step(const QStyleOptionViewItem& option)
+    {
+        return option.fontMetrics.height() / 2 + 2;
+    }
 };
 
 } // namespace
@@ -111,7 +114,8 @@ CSelectDir::CSelectDir(QWidget* parent)
     du.place(cancel, 108, 23, 50, 14);
 
     std::ifstream mounts("/proc/self/mounts");
-    const std::string table((std::istreambuf_iterator<char>(mounts)), std::istreambuf_iterator<char>());
+    const std::string table((std::istreambuf_iterator<char>(mounts)),
+                            std::istreambuf_iterator<char>());
     m_drivePaths = chooserDrives(homeFolder(), table);
     for (const std::string& drive : m_drivePaths)
         m_drives->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), pathToDisplay(drive));
@@ -165,7 +169,8 @@ void CSelectDir::refresh()
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     QListWidgetItem* currentItem = nullptr;
     for (const ChooserEntry& entry : chooserEntries(current)) {
-        auto* item = new QListWidgetItem(entry.open ? open : closed, pathToDisplay(entry.label), m_folders);
+        auto* item =
+            new QListWidgetItem(entry.open ? open : closed, pathToDisplay(entry.label), m_folders);
         item->setData(kPathRole, QByteArray::fromStdString(entry.path));
         item->setData(kIndentRole, entry.indent);
         if (entry.path == current)

@@ -65,7 +65,9 @@ TEST_F(SelectDirTest, CancelRightAwayYieldsTheStartFolderOrTheCurrentOne)
         CSelectDir dialog;
         dialog.Prepare(false, m_start);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Directory"));
-        runWith(dialog, [&] { QTest::mouseClick(button(dialog, QStringLiteral("Cancel")), Qt::LeftButton); });
+        runWith(dialog, [&] {
+            QTest::mouseClick(button(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+        });
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(dialog.ChosenFolder, m_start);
     }
@@ -117,8 +119,9 @@ TEST_F(SelectDirTest, ListShowsAncestorsThenSubfoldersAndEntersBothWays)
     const QStringList names = listed(dialog);
     ASSERT_GE(names.size(), 3);
     EXPECT_EQ(names.first(), QStringLiteral("/"));
-    EXPECT_EQ(names.mid(names.size() - 3),
-              (QStringList{QStringLiteral("start"), QStringLiteral("sub 2"), QStringLiteral("sub 10")}));
+    EXPECT_EQ(
+        names.mid(names.size() - 3),
+        (QStringList{QStringLiteral("start"), QStringLiteral("sub 2"), QStringLiteral("sub 10")}));
     EXPECT_EQ(item(dialog, QStringLiteral("sub 2"))->data(Qt::UserRole + 1).toInt(),
               item(dialog, QStringLiteral("start"))->data(Qt::UserRole + 1).toInt() + 1);
 
