@@ -26,12 +26,13 @@ std::vector<ChooserEntry> chooserEntries(const std::string& current)
     return entries;
 }
 
-std::vector<std::string> chooserDrives(const std::string& home, std::string_view mountTable)
+std::vector<std::string> chooserDrives(const std::string& home,
+                                       const std::vector<std::string>& mountPoints)
 {
     std::vector<std::string> drives{"/"};
     if (!home.empty() && home != "/")
         drives.push_back(home);
-    for (const std::string& point : userMountPoints(mountTable)) {
+    for (const std::string& point : mountPoints) {
         if (std::find(drives.begin(), drives.end(), point) == drives.end())
             drives.push_back(point);
     }

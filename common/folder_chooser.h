@@ -19,4 +19,5 @@ struct ChooserEntry
 std::vector<ChooserEntry> chooserEntries(const std::string& current);
 
 // The drive list: the file system root, the home folder, then the user's mounted volumes.
-std::vector<std::string> chooserDrives(const std::string& home, std::string_view mountTable);
+std::vector<std::string> chooserDrives(const std::string& home,
+                                       const std::vector<std::string>& mountPoints);

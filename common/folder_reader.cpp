@@ -1,9 +1,15 @@
 #include "folder_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "natural_order.h"
 
@@ -23,8 +29,7 @@ bool entryIsFolder(const std::string& folder, const dirent& entry)
         return true;
     if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
         return false;
-    struct stat st
-    {};
+    struct stat st = {};
     return ::stat(joinPath(folder, entry.d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -172,4 +177,27 @@ std::vector<std::string> userMountPoints(std::string_view mountTable)
             points.push_back(point);
     }
     return points;
+}
+
+std::vector<std::string> userMountPoints()
+{
+    std::ifstream mounts("/proc/self/mounts");
+    const std::string table((std::istreambuf_iterator<char>(mounts)),
+                            std::istreambuf_iterator<char>());
+    return userMountPoints(table);
+}
+
+std::string homeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "/";
+}
+
+std::string currentFolder()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::current_path(error);
+    return error ? std::string("/") : path.native();
 }

@@ -16,3 +16,8 @@ std::string pathFromDisplay(const QString& text)
 {
     return QFile::encodeName(text).toStdString();
 }
+
+QString uiText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}

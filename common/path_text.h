@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <QString>
 
@@ -11,3 +12,6 @@ QString pathToDisplay(const std::filesystem::path& path);
 QString pathToDisplay(const std::string& path);
 // For text the user typed or picked in a Qt widget.
 std::string pathFromDisplay(const QString& text);
+
+// One of the program's own fixed texts (UTF-8) for a widget.
+QString uiText(std::string_view text);

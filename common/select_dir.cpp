@@ -1,12 +1,8 @@
 #include "select_dir.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -22,27 +18,13 @@
 
 #include "dialog_units.h"
 #include "folder_chooser.h"
+#include "folder_reader.h"
 #include "path_text.h"
 
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kIndentRole = Qt::UserRole + 1;
-
-std::string currentFolder()
-{
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::current_path(error);
-    return error ? std::string("/") : path.native();
-}
-
-std::string homeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry && entry->pw_dir ? entry->pw_dir : "/";
-}
 
 std::string byteData(const QListWidgetItem* item)
 {
@@ -113,10 +95,7 @@ CSelectDir::CSelectDir(QWidget* parent)
     du.place(ok, 108, 6, 50, 14);
     du.place(cancel, 108, 23, 50, 14);
 
-    std::ifstream mounts("/proc/self/mounts");
-    const std::string table((std::istreambuf_iterator<char>(mounts)),
-                            std::istreambuf_iterator<char>());
-    m_drivePaths = chooserDrives(homeFolder(), table);
+    m_drivePaths = chooserDrives(homeFolder(), userMountPoints());
     for (const std::string& drive : m_drivePaths)
         m_drives->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), pathToDisplay(drive));
 

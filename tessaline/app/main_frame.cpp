@@ -19,11 +19,6 @@
 
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const CommandText* commandText(int id)
 {
     for (const CommandText& entry : kCommandTexts) {
@@ -58,8 +53,8 @@ void CMainFrame::createActions()
     auto make = [this](int id) {
         auto* action = new QAction(this);
         if (const CommandText* texts = commandText(id)) {
-            action->setStatusTip(qs(texts->prompt));
-            action->setToolTip(qs(texts->tip));
+            action->setStatusTip(uiText(texts->prompt));
+            action->setToolTip(uiText(texts->tip));
             action->setIcon(commandIcon(id));
         }
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
@@ -74,7 +69,7 @@ void CMainFrame::createActions()
     }
     for (const Accelerator& accel : kAccelerators) {
         QAction* action = m_actions.at(accel.id);
-        action->setShortcuts(action->shortcuts() << QKeySequence(qs(accel.key)));
+        action->setShortcuts(action->shortcuts() << QKeySequence(uiText(accel.key)));
     }
     m_actions.at(cmd::kToggleResize)->setCheckable(true);
     m_actions.at(cmd::kToggleCenter)->setCheckable(true);
@@ -87,13 +82,13 @@ void CMainFrame::createMenus()
     QMenu* menu = nullptr;
     for (const MenuEntry& entry : kMenuLayout) {
         if (entry.opensMenu) {
-            menu = menuBar()->addMenu(qs(entry.text));
+            menu = menuBar()->addMenu(uiText(entry.text));
             connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
         } else if (entry.id == cmd::kSeparator) {
             menu->addSeparator();
         } else {
             QAction* action = m_actions.at(entry.id);
-            action->setText(qs(entry.text));
+            action->setText(uiText(entry.text));
             menu->addAction(action);
         }
     }
@@ -118,11 +113,11 @@ void CMainFrame::createStatusBar()
 {
     for (QLabel*& pane : m_panes)
         pane = new QLabel(this);
-    m_panes[0]->setText(qs(text::kReady));
+    m_panes[0]->setText(uiText(text::kReady));
     m_panes[0]->setMinimumWidth(kPaneStatusMinWidth);
-    m_panes[1]->setText(qs(text::kInitialFileCount));
+    m_panes[1]->setText(uiText(text::kInitialFileCount));
     m_panes[1]->setFixedWidth(kPaneFileCountWidth);
-    m_panes[2]->setText(qs(text::kAutoOn));
+    m_panes[2]->setText(uiText(text::kAutoOn));
     m_panes[2]->setFixedWidth(kPaneAutoWidth);
     statusBar()->addWidget(m_panes[0], 1);
     statusBar()->addPermanentWidget(m_panes[1]);
@@ -207,8 +202,8 @@ QString CMainFrame::paneText(int pane) const
 
 void CMainFrame::updateCaption()
 {
-    setWindowTitle(pathToDisplay(m_doc.title()) + qs(text::kTitleSeparator) +
-                   qs(text::kProgramTitle));
+    setWindowTitle(pathToDisplay(m_doc.title()) + uiText(text::kTitleSeparator) +
+                   uiText(text::kProgramTitle));
 }
 
 void CMainFrame::showAbout()
@@ -225,7 +220,7 @@ void CMainFrame::hideToTray()
         return;
     }
     hide();
-    m_tray.add(programIcon(), qs(text::kTrayTip));
+    m_tray.add(programIcon(), uiText(text::kTrayTip));
 }
 
 void CMainFrame::hideToTrayWith(QWidget* companion)
@@ -288,9 +283,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     m_doc.saveSettings(windowRect());
     std::string reason;
     if (!m_doc.writeProfile(reason)) {
-        m_messages.error(this, qs(text::kProgramTitle),
+        m_messages.error(this, uiText(text::kProgramTitle),
                          QStringLiteral("The settings could not be saved to %1: %2")
-                             .arg(pathToDisplay(m_doc.profile().path()), qs(reason)));
+                             .arg(pathToDisplay(m_doc.profile().path()), uiText(reason)));
     }
     QMainWindow::closeEvent(event);
     m_tray.remove();

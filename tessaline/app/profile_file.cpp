@@ -261,8 +261,7 @@ bool ProfileFile::save(std::error_code& error) const
         return false;
     }
 
-    struct stat old
-    {};
+    struct stat old = {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     bool ok = ::fchmod(fd, mode) == 0 || (error = lastError(), false);
     ok = ok && writeAll(fd, text(), error);

@@ -1,21 +1,8 @@
 #include "program_settings.h"
 
+#include "folder_reader.h"
+
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
-
-namespace {
-
-std::filesystem::path homeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
-        return entry->pw_dir;
-    return "/";
-}
-
-} // namespace
 
 std::filesystem::path profilePath(std::string_view programName)
 {
@@ -23,6 +10,6 @@ std::filesystem::path profilePath(std::string_view programName)
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
         folder = config;
     else
-        folder = homeFolder() / ".config";
+        folder = std::filesystem::path(homeFolder()) / ".config";
     return folder / (std::string(programName) + ".ini");
 }

@@ -95,8 +95,7 @@ private:
 
 std::int64_t sizeOf(const std::string& path)
 {
-    struct stat st
-    {};
+    struct stat st = {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
 }
 

@@ -77,8 +77,7 @@ void ScanEngine::walkDirectory(const std::string& folder, bool recurse, const Fi
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        struct stat st
-        {};
+        struct stat st = {};
         // The entry itself first: a link to a folder is not followed.
         if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;

@@ -9,8 +9,7 @@ namespace {
 ScannedFile statFile(const std::string& path)
 {
     ScannedFile file{path, 0, {}};
-    struct stat st
-    {};
+    struct stat st = {};
     if (::stat(path.c_str(), &st) == 0) {
         file.identity = {static_cast<std::uint64_t>(st.st_dev),
                          static_cast<std::uint64_t>(st.st_ino), true};

@@ -18,8 +18,7 @@ void CFileEntry::Reset()
 
 void CFileEntry::SetPath(const std::string& path)
 {
-    struct stat st
-    {};
+    struct stat st = {};
     SetPath(path, ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0);
 }
 
@@ -52,16 +51,14 @@ void CFileEntry::SetPath(const std::string& path, std::int64_t size)
 
 bool CFileEntry::Exists() const
 {
-    struct stat st
-    {};
+    struct stat st = {};
     return !FullPath.empty() && ::stat(FullPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
            st.st_size != 0;
 }
 
 bool CFileEntry::IsReadOnly() const
 {
-    struct stat st
-    {};
+    struct stat st = {};
     if (FullPath.empty() || ::lstat(FullPath.c_str(), &st) != 0)
         return false;
     return ::access(FullPath.c_str(), W_OK) != 0 || ::access(Directory.c_str(), W_OK) != 0;
@@ -71,8 +68,7 @@ bool CFileEntry::DirectoryExists() const
 {
     if (Directory == "/")
         return true; // the root always exists
-    struct stat st
-    {};
+    struct stat st = {};
     return ::stat((Directory + ".").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -97,8 +93,7 @@ bool CFileEntry::ContainsMatch(const std::string& path) const
 
 bool CFileEntry::isGone() const
 {
-    struct stat st
-    {};
+    struct stat st = {};
     return ::lstat(FullPath.c_str(), &st) != 0;
 }
 

@@ -20,15 +20,9 @@
 
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool exists(const std::string& path)
 {
-    struct stat st
-    {};
+    struct stat st = {};
     return ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -72,13 +66,13 @@ CNamespaceListView::CNamespaceListView(ShellServices services, QWidget* parent)
 void CNamespaceListView::tell(const QString& text)
 {
     if (m_services.prompts)
-        m_services.prompts->tell(this, qs(shell_text::kTitle), text);
+        m_services.prompts->tell(this, uiText(shell_text::kTitle), text);
 }
 
 void CNamespaceListView::Refresh()
 {
     if (!m_tree) {
-        tell(qs(shell_text::kNoTree));
+        tell(uiText(shell_text::kNoTree));
         return;
     }
     BusyCursor busy;
@@ -98,7 +92,7 @@ void CNamespaceListView::FillFromFolder(const std::string& folder)
             return; // a folder that cannot be read leaves the list empty
         m_model.reset(folder, std::move(*entries));
     } catch (const std::bad_alloc&) {
-        tell(qs(shell_text::kListOutOfMemory));
+        tell(uiText(shell_text::kListOutOfMemory));
         return;
     }
     OnFillFinished();
@@ -209,7 +203,7 @@ void CNamespaceListView::SetItemLabel(int index, const QString& text)
     if (text.isEmpty() || index < 0 || index >= m_model.rowCount())
         return;
     if (text.contains(u'/')) {
-        tell(qs(shell_text::kNoSlash));
+        tell(uiText(shell_text::kNoSlash));
         return;
     }
     const std::string oldPath = m_model.pathOf(index);
@@ -224,8 +218,8 @@ void CNamespaceListView::SetItemLabel(int index, const QString& text)
     if (exists(newPath)) {
         const QString name = pathToDisplay(newPath.substr(newPath.rfind('/') + 1));
         if (!m_services.prompts ||
-            !m_services.prompts->confirm(this, qs(shell_text::kTitle),
-                                         qs(shell_text::kConfirmReplace).arg(name)))
+            !m_services.prompts->confirm(this, uiText(shell_text::kTitle),
+                                         uiText(shell_text::kConfirmReplace).arg(name)))
             return;
     }
     BusyCursor busy;
@@ -248,7 +242,7 @@ void CNamespaceListView::SetItemLabel(int index, const QString& text)
 void CNamespaceListView::OpenItemFile(const std::string& path)
 {
     if (m_services.opener && !m_services.opener->openFile(path))
-        tell(qs(shell_text::kOpenFailed).arg(pathToDisplay(path)));
+        tell(uiText(shell_text::kOpenFailed).arg(pathToDisplay(path)));
 }
 
 void CNamespaceListView::keyPressEvent(QKeyEvent* event)
@@ -280,7 +274,7 @@ void CNamespaceListView::mouseDoubleClickEvent(QMouseEvent* event)
     const FolderItemModel::Item& item = m_model.item(row);
     if (item.isFolder && item.editedPath.empty()) {
         if (!m_tree)
-            tell(qs(shell_text::kNoTree));
+            tell(uiText(shell_text::kNoTree));
         else
             m_tree->SelectChildContaining(item.name);
         return;
@@ -305,24 +299,24 @@ void CNamespaceListView::showFileMenu(int row, const QPoint& globalPos)
 {
     const std::string path = m_model.pathOf(row);
     QMenu menu(this);
-    connect(menu.addAction(qs(shell_text::kOpen)), &QAction::triggered, this,
+    connect(menu.addAction(uiText(shell_text::kOpen)), &QAction::triggered, this,
             [this, path] { OpenItemFile(path); });
-    connect(menu.addAction(qs(shell_text::kRename)), &QAction::triggered, this,
+    connect(menu.addAction(uiText(shell_text::kRename)), &QAction::triggered, this,
             [this, row] { edit(m_model.index(row)); });
-    connect(menu.addAction(qs(shell_text::kMoveToTrash)), &QAction::triggered, this,
+    connect(menu.addAction(uiText(shell_text::kMoveToTrash)), &QAction::triggered, this,
             [this] { DeleteCurrentFile(true); });
-    connect(menu.addAction(qs(shell_text::kDeletePermanently)), &QAction::triggered, this,
+    connect(menu.addAction(uiText(shell_text::kDeletePermanently)), &QAction::triggered, this,
             [this, path] {
                 const QString name = pathToDisplay(path.substr(path.rfind('/') + 1));
                 if (m_services.prompts &&
-                    m_services.prompts->confirm(this, qs(shell_text::kTitle),
-                                                qs(shell_text::kConfirmDelete).arg(name)))
+                    m_services.prompts->confirm(this, uiText(shell_text::kTitle),
+                                                uiText(shell_text::kConfirmDelete).arg(name)))
                     DeleteCurrentFile(false);
             });
     menu.addSeparator();
-    connect(menu.addAction(qs(shell_text::kCopyPath)), &QAction::triggered, this,
+    connect(menu.addAction(uiText(shell_text::kCopyPath)), &QAction::triggered, this,
             [path] { QApplication::clipboard()->setText(pathToDisplay(path)); });
-    connect(menu.addAction(qs(shell_text::kOpenContainingFolder)), &QAction::triggered, this,
+    connect(menu.addAction(uiText(shell_text::kOpenContainingFolder)), &QAction::triggered, this,
             [this, path] {
                 if (m_services.opener)
                     m_services.opener->openFolder(folderPart(path));
@@ -333,12 +327,6 @@ void CNamespaceListView::showFileMenu(int row, const QPoint& globalPos)
 void CNamespaceListView::showFolderMenu(const std::string& folder, const QPoint& globalPos)
 {
     QMenu menu(this);
-    connect(menu.addAction(qs(shell_text::kOpenInFileManager)), &QAction::triggered, this,
-            [this, folder] {
-                if (m_services.opener)
-                    m_services.opener->openFolder(folder);
-            });
-    connect(menu.addAction(qs(shell_text::kCopyPath)), &QAction::triggered, this,
-            [folder] { QApplication::clipboard()->setText(pathToDisplay(folder)); });
+    addFolderActions(menu, folder, m_services.opener);
     menu.exec(globalPos);
 }

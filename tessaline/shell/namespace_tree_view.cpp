@@ -1,11 +1,5 @@
 #include "namespace_tree_view.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,33 +7,13 @@
 
 #include "busy_cursor.h"
 #include "file_entry.h"
+#include "folder_chooser.h"
 #include "folder_reader.h"
 #include "namespace_list_view.h"
 #include "path_text.h"
 #include "shell_texts.h"
 
-namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string homeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry && entry->pw_dir ? entry->pw_dir : "/";
-}
-
-std::string currentFolder()
-{
-    std::error_code ignored;
-    return std::filesystem::current_path(ignored).native();
-}
-
-} // namespace
+namespace {} // namespace
 
 CNamespaceTreeView::CNamespaceTreeView(ShellServices services, QWidget* parent)
     : QTreeView(parent), m_services(services)
@@ -64,15 +38,9 @@ bool CNamespaceTreeView::FillRoot()
 {
     // The file system root first: absolute paths are walked from it. Then the home folder
     // and the mounted volumes of the user.
-    std::vector<FolderTreeModel::Root> roots{{"/", QStringLiteral("/")}};
-    const std::string home = homeFolder();
-    if (home != "/")
-        roots.push_back({home, pathToDisplay(home)});
-    std::ifstream mounts("/proc/self/mounts");
-    const std::string table((std::istreambuf_iterator<char>(mounts)),
-                            std::istreambuf_iterator<char>());
-    for (const std::string& point : userMountPoints(table))
-        roots.push_back({point, pathToDisplay(point)});
+    std::vector<FolderTreeModel::Root> roots;
+    for (const std::string& root : chooserDrives(homeFolder(), userMountPoints()))
+        roots.push_back({root, pathToDisplay(root)});
     m_model.setRoots(roots);
     return true;
 }
@@ -141,14 +109,8 @@ void CNamespaceTreeView::contextMenuEvent(QContextMenuEvent* event)
         return;
     const std::string folder = m_model.pathOf(index);
     QMenu menu(this);
-    connect(menu.addAction(qs(shell_text::kOpenInFileManager)), &QAction::triggered, this,
-            [this, folder] {
-                if (m_services.opener)
-                    m_services.opener->openFolder(folder);
-            });
-    connect(menu.addAction(qs(shell_text::kCopyPath)), &QAction::triggered, this,
-            [folder] { QApplication::clipboard()->setText(pathToDisplay(folder)); });
-    connect(menu.addAction(qs(shell_text::kNewFolder)), &QAction::triggered, this,
+    addFolderActions(menu, folder, m_services.opener);
+    connect(menu.addAction(uiText(shell_text::kNewFolder)), &QAction::triggered, this,
             [this, index] { makeFolder(index); });
     menu.exec(event->globalPos());
     setCurrentIndex(index);
@@ -158,19 +120,19 @@ void CNamespaceTreeView::makeFolder(const QModelIndex& parent)
 {
     if (!m_services.prompts)
         return;
-    const QString name =
-        m_services.prompts->askText(this, qs(shell_text::kTitle), qs(shell_text::kNewFolderLabel));
+    const QString name = m_services.prompts->askText(this, uiText(shell_text::kTitle),
+                                                     uiText(shell_text::kNewFolderLabel));
     if (name.isEmpty())
         return;
     if (name.contains(u'/')) {
-        m_services.prompts->tell(this, qs(shell_text::kTitle), qs(shell_text::kNoSlash));
+        m_services.prompts->tell(this, uiText(shell_text::kTitle), uiText(shell_text::kNoSlash));
         return;
     }
     CFileEntry entry;
     entry.SetPath(joinPath(m_model.pathOf(parent), pathFromDisplay(name)) + "/");
     if (!entry.CreateDirectoryChain()) {
-        m_services.prompts->tell(this, qs(shell_text::kTitle),
-                                 qs(shell_text::kNewFolderFailed).arg(name));
+        m_services.prompts->tell(this, uiText(shell_text::kTitle),
+                                 uiText(shell_text::kNewFolderFailed).arg(name));
         return;
     }
     m_model.reload(parent);

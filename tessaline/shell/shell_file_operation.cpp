@@ -37,8 +37,7 @@ std::string nameOf(const std::string& path)
 
 bool isFolder(const std::string& path)
 {
-    struct stat st
-    {};
+    struct stat st = {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -85,6 +84,8 @@ public:
 
 private:
     bool deleteOne(const std::string& path, bool allowUndo);
+    // An existing target that is the source itself, or a folder, is refused and reported.
+    bool targetAcceptable(const struct stat& source, const std::string& target, bool followLinks);
     bool copyFile(const std::string& from, const struct stat& st, const std::string& to);
     bool writeAll(int fd, const char* data, std::size_t size, std::error_code& error);
 
@@ -96,8 +97,7 @@ private:
 
 bool Request::deleteOne(const std::string& path, bool allowUndo)
 {
-    struct stat st
-    {};
+    struct stat st = {};
     if (::lstat(path.c_str(), &st) != 0)
         return fail(lastError(), path, {}, allowUndo);
     if (S_ISDIR(st.st_mode))
@@ -133,8 +133,7 @@ void Request::remove(bool allowUndo)
             continue;
         bool isFile = entry->d_type != DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
-            struct stat st
-            {};
+            struct stat st = {};
             isFile = ::lstat((prefix + name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
         }
         if (isFile)
@@ -216,10 +215,25 @@ bool Request::copyFile(const std::string& from, const struct stat& st, const std
     return true;
 }
 
+bool Request::targetAcceptable(const struct stat& source, const std::string& target,
+                               bool followLinks)
+{
+    struct stat existing = {};
+    const int found =
+        followLinks ? ::stat(target.c_str(), &existing) : ::lstat(target.c_str(), &existing);
+    if (found != 0)
+        return true; // nothing there yet
+    // Two names of one file: replacing one by the other would lose the file.
+    if (sameFile(source, existing))
+        return failSameFile();
+    if (S_ISDIR(existing.st_mode))
+        return fail(std::make_error_code(std::errc::is_a_directory));
+    return true;
+}
+
 void Request::transfer()
 {
-    struct stat source
-    {};
+    struct stat source = {};
     if (::stat(m_source.c_str(), &source) != 0) {
         fail(lastError());
         return;
@@ -229,18 +243,8 @@ void Request::transfer()
         return;
     }
     const std::string target = resolveTarget(m_source, m_destination);
-    struct stat existing
-    {};
-    if (::stat(target.c_str(), &existing) == 0) {
-        if (sameFile(source, existing)) {
-            failSameFile();
-            return;
-        }
-        if (S_ISDIR(existing.st_mode)) {
-            fail(std::make_error_code(std::errc::is_a_directory));
-            return;
-        }
-    }
+    if (!targetAcceptable(source, target, true))
+        return;
     if (m_op == FileOp::Copy) {
         copyFile(m_source, source, target);
         return;
@@ -252,8 +256,7 @@ void Request::transfer()
         return;
     }
     // Another file system: copy, check, and only then remove the source.
-    struct stat copied
-    {};
+    struct stat copied = {};
     if (copyFile(m_source, source, target) && ::stat(target.c_str(), &copied) == 0 &&
         copied.st_size == source.st_size) {
         if (::unlink(m_source.c_str()) != 0)
@@ -263,25 +266,13 @@ void Request::transfer()
 
 void Request::rename()
 {
-    struct stat source
-    {};
+    struct stat source = {};
     if (::lstat(m_source.c_str(), &source) != 0) {
         fail(lastError());
         return;
     }
-    struct stat existing
-    {};
-    if (::lstat(m_destination.c_str(), &existing) == 0) {
-        // Two names of one file: renaming one over the other would succeed and change nothing.
-        if (sameFile(source, existing)) {
-            failSameFile();
-            return;
-        }
-        if (S_ISDIR(existing.st_mode)) {
-            fail(std::make_error_code(std::errc::is_a_directory));
-            return;
-        }
-    }
+    if (!targetAcceptable(source, m_destination, false))
+        return;
     if (::rename(m_source.c_str(), m_destination.c_str()) == 0)
         return;
     if (errno == EXDEV && S_ISREG(source.st_mode)) {

@@ -1,9 +1,15 @@
 #include "shell_services.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QUrl>
+
+#include "path_text.h"
+#include "shell_texts.h"
 
 bool DialogUserPrompts::confirm(QWidget* parent, const QString& title, const QString& text)
 {
@@ -39,4 +45,15 @@ bool DesktopFileOpener::openFile(const std::string& path)
 bool DesktopFileOpener::openFolder(const std::string& path)
 {
     return QDesktopServices::openUrl(fileUrl(path));
+}
+
+void addFolderActions(QMenu& menu, const std::string& folder, FileOpener* opener)
+{
+    QObject::connect(menu.addAction(uiText(shell_text::kOpenInFileManager)), &QAction::triggered,
+                     &menu, [folder, opener] {
+                         if (opener)
+                             opener->openFolder(folder);
+                     });
+    QObject::connect(menu.addAction(uiText(shell_text::kCopyPath)), &QAction::triggered, &menu,
+                     [folder] { QApplication::clipboard()->setText(pathToDisplay(folder)); });
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class FileErrorReporter;
+class QMenu;
 class QWidget;
 
 // Questions and messages for the user, behind an interface that tests answer.
@@ -51,3 +52,6 @@ public:
     bool openFile(const std::string& path) override;
     bool openFolder(const std::string& path) override;
 };
+
+// The entries every folder's context menu has: "Open in File Manager" and "Copy Path".
+void addFolderActions(QMenu& menu, const std::string& folder, FileOpener* opener);

@@ -218,9 +218,9 @@ TEST(FolderChooserTest, EntriesAndDrives)
     EXPECT_EQ(root.front().label, "/");
     EXPECT_EQ(root[1].indent, 1);
 
-    EXPECT_EQ(chooserDrives("/home/ann", "/dev/sdb1 /media/ann/USB vfat rw 0 0\n"),
+    EXPECT_EQ(chooserDrives("/home/ann", {"/media/ann/USB", "/home/ann"}),
               (std::vector<std::string>{"/", "/home/ann", "/media/ann/USB"}));
-    EXPECT_EQ(chooserDrives("/", ""), std::vector<std::string>{"/"});
+    EXPECT_EQ(chooserDrives("/", {}), std::vector<std::string>{"/"});
 }
 
 } // namespace

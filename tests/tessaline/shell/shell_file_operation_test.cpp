@@ -171,9 +171,7 @@ TEST_F(ShellFileOperationTest, FailedCopyLeavesSourceAndOldDestinationIntact)
 TEST_F(ShellFileOperationTest, MoveAcrossFileSystemsCopiesThenRemoves)
 {
     const fs::path other = "/dev/shm";
-    struct stat a
-    {
-    }, b{};
+    struct stat a = {}, b = {};
     if (::stat(m_dir.path().c_str(), &a) != 0 || ::stat(other.c_str(), &b) != 0 ||
         a.st_dev == b.st_dev) {
         GTEST_SKIP() << "no second file system at /dev/shm to move to";

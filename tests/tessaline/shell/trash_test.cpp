@@ -112,9 +112,7 @@ TEST_F(TrashTest, WildcardDeleteWithUndoTrashesEveryMatch)
 
 TEST_F(TrashTest, FileOnAnotherMountGoesToThatMountsTrashOrStays)
 {
-    struct stat a
-    {
-    }, b{};
+    struct stat a = {}, b = {};
     if (::stat(g_root->path().c_str(), &a) != 0 || ::stat("/dev/shm", &b) != 0 ||
         a.st_dev == b.st_dev) {
         GTEST_SKIP() << "no second file system at /dev/shm";
