@@ -57,6 +57,7 @@ CNamespaceListView::CNamespaceListView(ShellServices services, QWidget* parent)
 {
     setModel(&m_model);
     setItemDelegate(new LabelDelegate(this));
+    // One item per row across the whole width, so a click beside a name still selects it.
     setViewMode(QListView::ListMode);
     setUniformItemSizes(true); // keeps a folder of 100,000 files quick to lay out
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -252,17 +253,6 @@ void CNamespaceListView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListView::keyPressEvent(event);
-}
-
-void CNamespaceListView::mousePressEvent(QMouseEvent* event)
-{
-    QListView::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton || indexAt(event->position().toPoint()).isValid())
-        return;
-    // A click beside an item selects the item in the same row.
-    const QModelIndex row = indexAt(QPoint(4, event->position().toPoint().y()));
-    if (row.isValid())
-        SelectItem(row.row(), true);
 }
 
 void CNamespaceListView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -326,6 +326,19 @@ TEST_F(NamespaceViewsTest, DoubleClickOpensAFileWithItsProgram)
     EXPECT_EQ(m_opener.opened[0], path("shown/a.jpg"));
 }
 
+TEST_F(NamespaceViewsTest, ClickBesideAnItemSelectsTheItemInThatRow)
+{
+    // One item per row, each as wide as the list: a click anywhere in a row is on its item.
+    showFiles({"a.jpg", "b.jpg"});
+    m_list.resize(400, 300);
+    m_list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_list));
+    const QRect second = m_list.visualRect(m_list.model()->index(1, 0));
+    QTest::mouseClick(m_list.viewport(), Qt::LeftButton, {},
+                      QPoint(m_list.viewport()->width() - 3, second.center().y()));
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
+}
+
 TEST_F(NamespaceViewsTest, ListWithoutTreeSaysSo)
 {
     CNamespaceListView alone(m_services);
