@@ -36,6 +36,19 @@ inline constexpr int kViewStatusBar = 59393;
 inline constexpr int kSeparator = 0;
 } // namespace cmd
 
+// Resource numbers of the program's strings, bitmaps, windows and messages.
+namespace resource {
+inline constexpr int kStringOleInitFailed = 100; // has no counterpart here: no component runtime
+inline constexpr int kDocumentTemplate = 128;    // also the menu, toolbar, accelerators and icon
+inline constexpr int kStringProgramTitle = 57344;
+inline constexpr int kStringReady = 57345;
+inline constexpr int kAboutDialog = 100;
+inline constexpr int kSplashBitmap = 103;
+inline constexpr int kToolbarWindow = 0xE800;
+inline constexpr int kStatusBarWindow = 0xE801;
+inline constexpr int kTrayCallbackMessage = 0x80C8;
+} // namespace resource
+
 namespace text {
 inline constexpr std::string_view kProgramTitle = "Tessaline"; // string 57344
 inline constexpr std::string_view kReady = "Ready";            // string 57345
