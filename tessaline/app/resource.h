@@ -38,7 +38,6 @@ inline constexpr int kSeparator = 0;
 
 // Resource numbers of the program's strings, bitmaps, windows and messages.
 namespace resource {
-inline constexpr int kStringOleInitFailed = 100; // has no counterpart here: no component runtime
 inline constexpr int kDocumentTemplate = 128;    // also the menu, toolbar, accelerators and icon
 inline constexpr int kStringProgramTitle = 57344;
 inline constexpr int kStringReady = 57345;
