@@ -169,7 +169,9 @@ bool Request::copyFile(const std::string& from, const struct stat& st, const std
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return fail(lastError(), from);
-    std::string temp = folderOf(to) + "/." + nameOf(to) + ".XXXXXX";
+    // A hidden name beside the target; long names are cut so the temporary one still fits.
+    constexpr std::size_t kNameRoom = 200;
+    std::string temp = folderOf(to) + "/." + nameOf(to).substr(0, kNameRoom) + ".XXXXXX";
     const int out = ::mkostemp(temp.data(), O_CLOEXEC);
     if (out < 0) {
         const auto error = lastError();

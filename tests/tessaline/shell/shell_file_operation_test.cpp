@@ -91,6 +91,16 @@ TEST_F(ShellFileOperationTest, MoveCopyAndRenameWithAndWithoutAnExistingDestinat
     }
 }
 
+TEST_F(ShellFileOperationTest, NamesOfTheLongestLengthCopy)
+{
+    const std::string name = std::string(251, 'n') + ".jpg"; // 255 bytes, the most a name holds
+    const auto source = m_dir.write(fs::path("src") / name, "long");
+    fs::create_directories(m_dir / "dst");
+    ShellFileOperation(FileOp::Copy, source, (m_dir / "dst").string(), false, context());
+    EXPECT_TRUE(m_reporter.errors.empty());
+    EXPECT_EQ(TempDir::read(m_dir / "dst" / name), "long");
+}
+
 TEST_F(ShellFileOperationTest, CopyKeepsPermissionsAndModificationTime)
 {
     const auto source = m_dir.write("a.jpg", "data");
