@@ -70,24 +70,6 @@ void reportCpu(benchmark::State& state, std::pair<double, double> before)
     state.counters["sys_ms"] = (after.second - before.second) / n * 1000;
 }
 
-class QuietUi : public ScanUi
-{
-public:
-    void setStatus(const std::string& text) override { m_status = text; }
-    std::string status() const override { return m_status; }
-    void setScanEnabled(bool) override {}
-    void setCloseEnabled(bool) override {}
-    void setDeleteEnabled(bool) override {}
-    void hideToTrayWith() override {}
-    void setBusy(bool) override {}
-    void refillList() override {}
-    void reportInvalidDirectory(const std::string&) override {}
-    void playSound(const std::string&) override {}
-
-private:
-    std::string m_status;
-};
-
 // Every entry's name and size, depth first: what any scan has to read at the least.
 std::int64_t plainWalk(const std::string& folder)
 {
@@ -135,7 +117,7 @@ void scanWithSizes(benchmark::State& state)
     for (auto _ : state) {
         SourceIndex index;
         MatchList matches;
-        QuietUi ui;
+        WindowlessScanUi ui;
         ScanEngine engine(index, matches, ui);
         engine.runScan(settings);
         found = matches.count();

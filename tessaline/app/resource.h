@@ -38,7 +38,7 @@ inline constexpr int kSeparator = 0;
 
 // Resource numbers of the program's strings, bitmaps, windows and messages.
 namespace resource {
-inline constexpr int kDocumentTemplate = 128;    // also the menu, toolbar, accelerators and icon
+inline constexpr int kDocumentTemplate = 128; // also the menu, toolbar, accelerators and icon
 inline constexpr int kStringProgramTitle = 57344;
 inline constexpr int kStringReady = 57345;
 inline constexpr int kAboutDialog = 100;

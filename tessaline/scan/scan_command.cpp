@@ -47,7 +47,7 @@ constexpr const char* kHelp =
     "exist (\"Invalid Directory: FOLDER\" on standard error), 64 for wrong usage.\n";
 
 // Progress on a terminal, at most a few times a second; the rest is remembered only.
-class ConsoleScanUi : public ScanUi
+class ConsoleScanUi : public WindowlessScanUi
 {
 public:
     ConsoleScanUi(std::ostream& err, bool terminal) : m_err(err), m_terminal(terminal) {}
@@ -59,7 +59,7 @@ public:
 
     void setStatus(const std::string& text) override
     {
-        m_status = text;
+        WindowlessScanUi::setStatus(text);
         if (!m_terminal)
             return;
         const auto now = std::chrono::steady_clock::now();
@@ -69,13 +69,6 @@ public:
         m_shownAny = true;
         m_err << "\r\x1b[K" << text << std::flush;
     }
-    std::string status() const override { return m_status; }
-    void setScanEnabled(bool) override {}
-    void setCloseEnabled(bool) override {}
-    void setDeleteEnabled(bool) override {}
-    void hideToTrayWith() override {}
-    void setBusy(bool) override {}
-    void refillList() override {}
     void reportInvalidDirectory(const std::string& message) override
     {
         if (m_shownAny)
@@ -83,14 +76,12 @@ public:
         m_shownAny = false;
         m_err << message << '\n';
     }
-    void playSound(const std::string&) override {}
 
 private:
     std::ostream& m_err;
     bool m_terminal;
     bool m_shownAny = false;
     std::chrono::steady_clock::time_point m_lastShown;
-    std::string m_status;
 };
 
 std::int64_t sizeOf(const std::string& path)

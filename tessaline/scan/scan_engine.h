@@ -27,6 +27,25 @@ public:
     virtual void playSound(const std::string& file) = 0;
 };
 
+// A scan without a window: it keeps the status text and needs nothing else.
+class WindowlessScanUi : public ScanUi
+{
+public:
+    void setStatus(const std::string& text) override { m_status = text; }
+    std::string status() const override { return m_status; }
+    void setScanEnabled(bool) override {}
+    void setCloseEnabled(bool) override {}
+    void setDeleteEnabled(bool) override {}
+    void hideToTrayWith() override {}
+    void setBusy(bool) override {}
+    void refillList() override {}
+    void reportInvalidDirectory(const std::string&) override {}
+    void playSound(const std::string&) override {}
+
+private:
+    std::string m_status;
+};
+
 enum class ScanMode
 {
     CompareSourceToDestination = 0,

@@ -167,33 +167,31 @@ bool CNamespaceListView::afterRemovalAttempt()
     return true;
 }
 
-bool CNamespaceListView::DeleteCurrentFile(bool allowUndo)
+bool CNamespaceListView::runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo)
 {
     if (m_currentPath.empty() || m_currentIndex < 0)
         return false;
     BusyCursor busy;
-    ShellFileOperation(FileOp::Delete, m_currentPath, {}, allowUndo, {m_services.errors, nullptr});
-    return afterRemovalAttempt();
+    ShellFileOperation(op, m_currentPath, destination, allowUndo, {m_services.errors, nullptr});
+    return true;
+}
+
+bool CNamespaceListView::DeleteCurrentFile(bool allowUndo)
+{
+    return runOnCurrentFile(FileOp::Delete, {}, allowUndo) && afterRemovalAttempt();
 }
 
 bool CNamespaceListView::MoveCurrentFile(const std::string& folder)
 {
-    if (m_currentPath.empty() || m_currentIndex < 0)
-        return false;
-    BusyCursor busy;
-    ShellFileOperation(FileOp::Move, m_currentPath, folder, false, {m_services.errors, nullptr});
-    return afterRemovalAttempt();
+    return runOnCurrentFile(FileOp::Move, folder, false) && afterRemovalAttempt();
 }
 
 bool CNamespaceListView::CopyCurrentFile(const std::string& folder)
 {
-    if (m_currentPath.empty() || m_currentIndex < 0)
+    if (!runOnCurrentFile(FileOp::Copy, folder, false))
         return false;
-    BusyCursor busy;
-    ShellFileOperation(FileOp::Copy, m_currentPath, folder, false, {m_services.errors, nullptr});
-    CFileEntry source;
-    source.SetPath(m_currentPath);
-    const bool copied = exists(joinPath(folder, source.FileName));
+    const std::string name = m_currentPath.substr(m_currentPath.rfind('/') + 1);
+    const bool copied = exists(joinPath(folder, name));
     m_currentIndex = indexAfterCopy(m_currentIndex, copied, m_model.rowCount());
     SelectItem(m_currentIndex, true);
     return copied;

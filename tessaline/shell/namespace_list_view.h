@@ -6,6 +6,7 @@
 #include <QListView>
 
 #include "folder_item_model.h"
+#include "shell_file_operation.h"
 #include "shell_services.h"
 
 class CNamespaceTreeView;
@@ -56,6 +57,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Runs one request on the current file; false when there is none.
+    bool runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo);
     bool afterRemovalAttempt();
     void showFileMenu(int row, const QPoint& globalPos);
     void showFolderMenu(const std::string& folder, const QPoint& globalPos);
