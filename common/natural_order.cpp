@@ -1,5 +1,7 @@
 #include "natural_order.h"
 
+#include "ascii_case.h"
+
 namespace {
 
 bool isDigit(char c)
@@ -9,8 +11,7 @@ bool isDigit(char c)
 
 unsigned char folded(char c)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+    return static_cast<unsigned char>(asciiLower(c));
 }
 
 // Compares the digit runs starting at a[i] and b[j] by value, advancing both past them.

@@ -2,9 +2,14 @@
 
 #include <QFile>
 
+QString pathToDisplay(std::string_view path)
+{
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
 QString pathToDisplay(const std::string& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return pathToDisplay(std::string_view(path));
 }
 
 QString pathToDisplay(const std::filesystem::path& path)

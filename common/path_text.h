@@ -10,6 +10,7 @@
 // replacement characters; the program keeps acting on the bytes it came from.
 QString pathToDisplay(const std::filesystem::path& path);
 QString pathToDisplay(const std::string& path);
+QString pathToDisplay(std::string_view path);
 // For text the user typed or picked in a Qt widget.
 std::string pathFromDisplay(const QString& text);
 

@@ -16,10 +16,11 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include "chooser_entries.h"
 #include "dialog_units.h"
-#include "folder_chooser.h"
-#include "folder_reader.h"
 #include "path_text.h"
+#include "paths.h"
+#include "user_folders.h"
 
 namespace {
 

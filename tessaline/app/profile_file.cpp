@@ -1,13 +1,11 @@
 #include "profile_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "ascii_case.h"
+#include "file_io.h"
 
 namespace {
 
@@ -20,38 +18,6 @@ std::string_view trim(std::string_view s)
         return {};
     const auto last = s.find_last_not_of(kWhitespace);
     return s.substr(first, last - first + 1);
-}
-
-char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return asciiLower(x) == asciiLower(y);
-           });
-}
-
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
-bool writeAll(int fd, std::string_view data, std::error_code& error)
-{
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = lastError();
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 } // namespace
@@ -130,7 +96,7 @@ std::vector<ProfileFile::Section>::const_iterator
 ProfileFile::findSection(std::string_view name) const
 {
     return std::find_if(m_sections.begin(), m_sections.end(),
-                        [&](const Section& s) { return equalsIgnoringCase(s.name, name); });
+                        [&](const Section& s) { return equalsIgnoringAsciiCase(s.name, name); });
 }
 
 ProfileFile::Section& ProfileFile::sectionFor(std::string_view name)
@@ -148,7 +114,7 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
     if (s == m_sections.end())
         return std::nullopt;
     for (const Line& line : s->lines) {
-        if (line.isEntry && equalsIgnoringCase(line.name, name))
+        if (line.isEntry && equalsIgnoringAsciiCase(line.name, name))
             return line.value;
     }
     return std::nullopt;
@@ -196,7 +162,7 @@ bool ProfileFile::setString(std::string_view section, std::string_view name, std
         return false;
     Section& s = sectionFor(section);
     for (Line& line : s.lines) {
-        if (line.isEntry && equalsIgnoringCase(line.name, name)) {
+        if (line.isEntry && equalsIgnoringAsciiCase(line.name, name)) {
             line.value = value;
             line.raw.clear(); // rewritten from name and value
             return true;
@@ -253,32 +219,6 @@ bool ProfileFile::save(std::error_code& error) const
     fs::create_directories(folder, error);
     if (error)
         return false;
-
-    std::string tempName = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tempName.data());
-    if (fd < 0) {
-        error = lastError();
-        return false;
-    }
-
-    struct stat old = {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 || (error = lastError(), false);
-    ok = ok && writeAll(fd, text(), error);
-    ok = ok && (::fsync(fd) == 0 || (error = lastError(), false));
-    if (::close(fd) != 0 && ok) {
-        error = lastError();
-        ok = false;
-    }
-    ok = ok && (::rename(tempName.c_str(), target.c_str()) == 0 || (error = lastError(), false));
-    if (!ok) {
-        ::unlink(tempName.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    if (const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    const auto old = fileStatus(target);
+    return writeFileAtomically(target, text(), old ? old->st_mode : 0644, error);
 }

@@ -1,6 +1,6 @@
 #include "program_settings.h"
 
-#include "folder_reader.h"
+#include "user_folders.h"
 
 #include <cstdlib>
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ascii_case.h"
+
 namespace {
 
 std::string pairKey(const std::string& source, const std::string& match)
@@ -12,16 +14,6 @@ std::string pairKey(const std::string& source, const std::string& match)
     key += '\0';
     key += match;
     return key;
-}
-
-std::string lowered(const std::string& s)
-{
-    std::string out = s;
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
 }
 
 } // namespace
@@ -92,7 +84,7 @@ void MatchList::sortByPath()
     std::vector<std::pair<std::string, std::unique_ptr<CFileEntry>>> keyed;
     keyed.reserve(m_entries.size());
     for (auto& entry : m_entries)
-        keyed.emplace_back(lowered(entry->FullPath), std::move(entry));
+        keyed.emplace_back(toAsciiLower(entry->FullPath), std::move(entry));
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i)

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_io.h"
+
 void CFileEntry::Reset()
 {
     Matches.clear();
@@ -18,8 +20,8 @@ void CFileEntry::Reset()
 
 void CFileEntry::SetPath(const std::string& path)
 {
-    struct stat st = {};
-    SetPath(path, ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0);
+    const auto st = fileStatus(path);
+    SetPath(path, st && S_ISREG(st->st_mode) ? st->st_size : 0);
 }
 
 void CFileEntry::SetPath(const std::string& path, std::int64_t size)
@@ -51,15 +53,13 @@ void CFileEntry::SetPath(const std::string& path, std::int64_t size)
 
 bool CFileEntry::Exists() const
 {
-    struct stat st = {};
-    return !FullPath.empty() && ::stat(FullPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           st.st_size != 0;
+    const auto st = FullPath.empty() ? std::nullopt : fileStatus(FullPath);
+    return st && S_ISREG(st->st_mode) && st->st_size != 0;
 }
 
 bool CFileEntry::IsReadOnly() const
 {
-    struct stat st = {};
-    if (FullPath.empty() || ::lstat(FullPath.c_str(), &st) != 0)
+    if (FullPath.empty() || !pathExists(FullPath))
         return false;
     return ::access(FullPath.c_str(), W_OK) != 0 || ::access(Directory.c_str(), W_OK) != 0;
 }
@@ -68,8 +68,7 @@ bool CFileEntry::DirectoryExists() const
 {
     if (Directory == "/")
         return true; // the root always exists
-    struct stat st = {};
-    return ::stat((Directory + ".").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return isFolder(Directory + ".");
 }
 
 bool CFileEntry::CreateDirectoryChain() const
@@ -93,8 +92,7 @@ bool CFileEntry::ContainsMatch(const std::string& path) const
 
 bool CFileEntry::isGone() const
 {
-    struct stat st = {};
-    return ::lstat(FullPath.c_str(), &st) != 0;
+    return !pathExists(FullPath);
 }
 
 bool CFileEntry::Delete(bool allowUndo, const FileOperationContext& context) const

@@ -1,6 +1,7 @@
 #include "folder_item_model.h"
 
 #include "path_text.h"
+#include "paths.h"
 
 void FolderItemModel::reset(std::string folder, std::vector<FolderEntry> entries)
 {
@@ -23,9 +24,15 @@ std::string FolderItemModel::pathOf(int row) const
 
 int FolderItemModel::rowOfPath(const std::string& path) const
 {
-    for (int row = 0; row < rowCount(); ++row) {
-        if (pathOf(row) == path)
-            return row;
+    // Compared by name within the folder, without building every item's path.
+    const std::string prefix = joinPath(m_folder, "");
+    const std::string_view name = path.starts_with(prefix)
+                                      ? std::string_view(path).substr(prefix.size())
+                                      : std::string_view();
+    for (std::size_t row = 0; row < m_items.size(); ++row) {
+        const Item& it = m_items[row];
+        if (it.editedPath.empty() ? !name.empty() && it.name == name : it.editedPath == path)
+            return static_cast<int>(row);
     }
     return -1;
 }

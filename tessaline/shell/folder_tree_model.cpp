@@ -2,6 +2,7 @@
 
 #include "folder_reader.h"
 #include "path_text.h"
+#include "paths.h"
 
 struct FolderTreeModel::Node
 {

@@ -1,7 +1,6 @@
 #include "namespace_list_view.h"
 
 #include <new>
-#include <sys/stat.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,24 +12,14 @@
 
 #include "busy_cursor.h"
 #include "file_entry.h"
+#include "file_io.h"
 #include "list_positions.h"
 #include "namespace_tree_view.h"
 #include "path_text.h"
+#include "paths.h"
 #include "shell_texts.h"
 
 namespace {
-
-bool exists(const std::string& path)
-{
-    struct stat st = {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::string folderPart(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
 
 // Hands an edited label to the list instead of writing it into the model: the list decides
 // whether the rename happened and what the label becomes.
@@ -85,8 +74,7 @@ void CNamespaceListView::Refresh()
 void CNamespaceListView::FillFromFolder(const std::string& folder)
 {
     m_model.clear();
-    m_currentIndex = -1;
-    m_currentPath.clear();
+    setCurrent(-1);
     try {
         auto entries = listFolder(folder, {true, m_includeFolders, m_extensions});
         if (!entries)
@@ -101,15 +89,21 @@ void CNamespaceListView::FillFromFolder(const std::string& folder)
 
 int CNamespaceListView::GetCurrentIndex() const
 {
-    if (m_currentIndex != -1)
-        return m_currentIndex;
+    if (m_current.index != -1)
+        return m_current.index;
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 int CNamespaceListView::GetCurrentFileIndex() const
 {
-    return m_currentPath.empty() ? -1 : m_currentIndex;
+    return m_current.path.empty() ? -1 : m_current.index;
+}
+
+void CNamespaceListView::setCurrent(int row)
+{
+    m_current.index = row;
+    m_current.path = row == -1 ? std::string() : m_model.pathOf(row);
 }
 
 void CNamespaceListView::SelectItem(int index, bool select)
@@ -120,7 +114,7 @@ void CNamespaceListView::SelectItem(int index, bool select)
     if (select)
         setCurrentIndex(item); // a different item goes through the selection change
     scrollTo(item);
-    m_currentIndex = index;
+    setCurrent(index);
 }
 
 void CNamespaceListView::selectionChanged(const QItemSelection& selected,
@@ -130,8 +124,7 @@ void CNamespaceListView::selectionChanged(const QItemSelection& selected,
     if (selected.isEmpty() || selected.indexes().isEmpty())
         return;
     const int row = selected.indexes().first().row();
-    m_currentIndex = row;
-    m_currentPath = m_model.pathOf(row);
+    setCurrent(row);
     const FolderItemModel::Item& item = m_model.item(row);
     if (!item.isFolder || !item.editedPath.empty())
         OnFileItemSelected(row);
@@ -149,30 +142,25 @@ void CNamespaceListView::RemoveItem(int index)
 
 bool CNamespaceListView::afterRemovalAttempt()
 {
-    if (exists(m_currentPath))
+    if (pathExists(m_current.path))
         return false; // the file is still there: nothing changes
-    const int removed = m_currentIndex;
+    const int removed = m_current.index;
     RemoveItem(removed);
-    m_currentIndex = indexAfterRemoval(removed, m_model.rowCount());
-    if (m_currentIndex == -1) {
-        m_currentPath.clear();
-        clearSelection();
-        return true;
-    }
+    setCurrent(-1);
+    clearSelection();
     // The item that took the removed one's place is not "different" to the selection model
     // when the removed one was selected, so make it current explicitly.
-    m_currentPath.clear();
-    clearSelection();
-    SelectItem(m_currentIndex, true);
+    if (const int next = indexAfterRemoval(removed, m_model.rowCount()); next != -1)
+        SelectItem(next, true);
     return true;
 }
 
 bool CNamespaceListView::runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo)
 {
-    if (m_currentPath.empty() || m_currentIndex < 0)
+    if (m_current.path.empty())
         return false;
     BusyCursor busy;
-    ShellFileOperation(op, m_currentPath, destination, allowUndo, {m_services.errors, nullptr});
+    ShellFileOperation(op, m_current.path, destination, allowUndo, {m_services.errors, nullptr});
     return true;
 }
 
@@ -190,10 +178,8 @@ bool CNamespaceListView::CopyCurrentFile(const std::string& folder)
 {
     if (!runOnCurrentFile(FileOp::Copy, folder, false))
         return false;
-    const std::string name = m_currentPath.substr(m_currentPath.rfind('/') + 1);
-    const bool copied = exists(joinPath(folder, name));
-    m_currentIndex = indexAfterCopy(m_currentIndex, copied, m_model.rowCount());
-    SelectItem(m_currentIndex, true);
+    const bool copied = pathExists(joinPath(folder, fileNameOf(m_current.path)));
+    SelectItem(indexAfterCopy(m_current.index, copied, m_model.rowCount()), true);
     return copied;
 }
 
@@ -207,35 +193,40 @@ void CNamespaceListView::SetItemLabel(int index, const QString& text)
     }
     const std::string oldPath = m_model.pathOf(index);
     CFileEntry old;
-    old.SetPath(oldPath);
-    std::string newPath = folderPart(oldPath) + pathFromDisplay(text);
+    old.SetPath(oldPath, 0);
+    std::string newPath = joinPath(parentFolder(oldPath), pathFromDisplay(text));
     if (!text.contains(u'.') && !old.FileName.empty() &&
         old.FileName.find('.') != std::string::npos)
         newPath += old.FileName.substr(old.FileName.rfind('.'));
     if (newPath == oldPath)
         return;
-    if (exists(newPath)) {
-        const QString name = pathToDisplay(newPath.substr(newPath.rfind('/') + 1));
+    // Only a confirmed replacement replaces: a name free now is never taken from a file that
+    // appears meanwhile.
+    const bool replace = pathExists(newPath);
+    if (replace) {
+        const QString name = pathToDisplay(fileNameOf(newPath));
         if (!m_services.prompts ||
             !m_services.prompts->confirm(this, uiText(shell_text::kTitle),
                                          uiText(shell_text::kConfirmReplace).arg(name)))
             return;
     }
     BusyCursor busy;
-    ShellFileOperation(FileOp::Rename, oldPath, newPath, false, {m_services.errors, nullptr});
-    if (exists(oldPath))
+    ShellFileOperation(FileOp::Rename, oldPath, newPath, false,
+                       {m_services.errors, nullptr, replace});
+    if (pathExists(oldPath))
         return; // the rename failed: the old label stays
     // A file the rename replaced is gone from the folder, and so from the list.
     if (const int replaced = m_model.rowOfPath(newPath); replaced != -1 && replaced != index) {
         RemoveItem(replaced);
         if (replaced < index)
             --index;
-        if (m_currentIndex > replaced)
-            --m_currentIndex;
     }
+    const bool wasCurrent = m_current.path == oldPath;
     m_model.setRenamed(index, newPath, text);
-    if (index == m_currentIndex)
-        m_currentPath = newPath;
+    if (wasCurrent)
+        setCurrent(index);
+    else if (m_current.index != -1)
+        setCurrent(m_model.rowOfPath(m_current.path));
 }
 
 void CNamespaceListView::OpenItemFile(const std::string& path)
@@ -295,7 +286,7 @@ void CNamespaceListView::showFileMenu(int row, const QPoint& globalPos)
             [this] { DeleteCurrentFile(true); });
     connect(menu.addAction(uiText(shell_text::kDeletePermanently)), &QAction::triggered, this,
             [this, path] {
-                const QString name = pathToDisplay(path.substr(path.rfind('/') + 1));
+                const QString name = pathToDisplay(fileNameOf(path));
                 if (m_services.prompts &&
                     m_services.prompts->confirm(this, uiText(shell_text::kTitle),
                                                 uiText(shell_text::kConfirmDelete).arg(name)))
@@ -307,7 +298,7 @@ void CNamespaceListView::showFileMenu(int row, const QPoint& globalPos)
     connect(menu.addAction(uiText(shell_text::kOpenContainingFolder)), &QAction::triggered, this,
             [this, path] {
                 if (m_services.opener)
-                    m_services.opener->openFolder(folderPart(path));
+                    m_services.opener->openFolder(parentFolder(path));
             });
     menu.exec(globalPos);
 }

@@ -30,7 +30,7 @@ public:
     void Refresh();
     int GetCurrentIndex() const;
     int GetCurrentFileIndex() const;
-    std::string GetCurrentPath() const { return m_currentPath; }
+    std::string GetCurrentPath() const { return m_current.path; }
     int itemCount() const { return m_model.rowCount(); }
     QString itemLabel(int row) const { return m_model.item(row).label; }
     bool isEditingLabel() const { return state() == EditingState; }
@@ -60,6 +60,8 @@ private:
     // Runs one request on the current file; false when there is none.
     bool runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo);
     bool afterRemovalAttempt();
+    // Makes `row` the current item (-1: none); its path comes from the model.
+    void setCurrent(int row);
     void showFileMenu(int row, const QPoint& globalPos);
     void showFolderMenu(const std::string& folder, const QPoint& globalPos);
     void tell(const QString& text);
@@ -69,6 +71,11 @@ private:
     CNamespaceTreeView* m_tree = nullptr;
     std::vector<std::string> m_extensions;
     bool m_includeFolders = true;
-    int m_currentIndex = -1;
-    std::string m_currentPath;
+    // The current item, its row and path always set together.
+    struct Current
+    {
+        int index = -1;
+        std::string path;
+    };
+    Current m_current;
 };

@@ -6,12 +6,13 @@
 #include <QMenu>
 
 #include "busy_cursor.h"
+#include "chooser_entries.h"
 #include "file_entry.h"
-#include "folder_chooser.h"
-#include "folder_reader.h"
 #include "namespace_list_view.h"
 #include "path_text.h"
+#include "paths.h"
 #include "shell_texts.h"
+#include "user_folders.h"
 
 namespace {} // namespace
 

@@ -2,56 +2,21 @@
 
 #include <cerrno>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "paths.h"
 #include "trash.h"
 
-ssize_t FileWriter::write(int fd, const void* data, std::size_t size)
-{
-    return ::write(fd, data, size);
-}
-
 namespace {
-
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool isFolder(const std::string& path)
-{
-    struct stat st = {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // A destination that is a folder means the file goes into it under its own name.
 std::string resolveTarget(const std::string& source, const std::string& destination)
 {
     if (destination.ends_with('/') || isFolder(destination))
-        return destination + (destination.ends_with('/') ? "" : "/") + nameOf(source);
+        return joinPath(destination, fileNameOf(source));
     return destination;
-}
-
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 class Request
@@ -86,8 +51,8 @@ private:
     bool deleteOne(const std::string& path, bool allowUndo);
     // An existing target that is the source itself, or a folder, is refused and reported.
     bool targetAcceptable(const struct stat& source, const std::string& target, bool followLinks);
-    bool copyFile(const std::string& from, const struct stat& st, const std::string& to);
-    bool writeAll(int fd, const char* data, std::size_t size, std::error_code& error);
+    // Copies through a temporary name; `copied` receives the status of the copied source.
+    bool copyFile(const std::string& from, const std::string& to, struct stat* copied);
 
     FileOp m_op;
     std::string m_source;
@@ -112,13 +77,13 @@ bool Request::deleteOne(const std::string& path, bool allowUndo)
 
 void Request::remove(bool allowUndo)
 {
-    const std::string pattern = nameOf(m_source);
+    const std::string pattern(fileNameOf(m_source));
     if (pattern.find_first_of("*?") == std::string::npos) {
         deleteOne(m_source, allowUndo);
         return;
     }
     // Read the folder first, then delete from it.
-    const std::string folder = folderOf(m_source);
+    const std::string folder = parentFolder(m_source);
     const std::string prefix =
         m_source.find('/') == std::string::npos ? "" : folder + (folder == "/" ? "" : "/");
     DIR* dir = ::opendir(folder.c_str());
@@ -144,111 +109,43 @@ void Request::remove(bool allowUndo)
         deleteOne(path, allowUndo);
 }
 
-bool Request::writeAll(int fd, const char* data, std::size_t size, std::error_code& error)
+bool Request::copyFile(const std::string& from, const std::string& to, struct stat* copied)
 {
-    FileWriter plain;
-    FileWriter& writer = m_context.writer ? *m_context.writer : plain;
-    while (size > 0) {
-        const ssize_t n = writer.write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? lastError() : std::make_error_code(std::errc::no_space_on_device);
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Copies through a temporary name in the destination folder; the old destination is replaced
-// only by the final rename, and only by a complete copy.
-bool Request::copyFile(const std::string& from, const struct stat& st, const std::string& to)
-{
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return fail(lastError(), from);
-    // A hidden name beside the target; long names are cut so the temporary one still fits.
-    constexpr std::size_t kNameRoom = 200;
-    std::string temp = folderOf(to) + "/." + nameOf(to).substr(0, kNameRoom) + ".XXXXXX";
-    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0) {
-        const auto error = lastError();
-        ::close(in);
-        return fail(error, from);
-    }
-
     std::error_code error;
-    std::vector<char> buffer(1 << 20);
-    off_t copied = 0;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = lastError();
-            break;
-        }
-        if (n == 0)
-            break;
-        if (!writeAll(out, buffer.data(), static_cast<std::size_t>(n), error))
-            break;
-        copied += n;
-    }
-    if (!error && copied != st.st_size)
-        error = std::make_error_code(std::errc::io_error); // the source changed under us
-    if (!error && ::fchmod(out, st.st_mode & 07777) != 0)
-        error = lastError();
-    const timespec times[2] = {st.st_atim, st.st_mtim};
-    if (!error && ::futimens(out, times) != 0)
-        error = lastError();
-    if (!error && ::fsync(out) != 0)
-        error = lastError();
-    if (::close(out) != 0 && !error)
-        error = lastError();
-    ::close(in);
-    if (!error && ::rename(temp.c_str(), to.c_str()) != 0)
-        error = lastError();
-    if (error) {
-        ::unlink(temp.c_str());
-        return fail(error, from);
-    }
-    return true;
+    return copyFileSafely(from, to, error, copied, {m_context.replaceExisting, m_context.writer}) ||
+           fail(error, from);
 }
 
 bool Request::targetAcceptable(const struct stat& source, const std::string& target,
                                bool followLinks)
 {
-    struct stat existing = {};
-    const int found =
-        followLinks ? ::stat(target.c_str(), &existing) : ::lstat(target.c_str(), &existing);
-    if (found != 0)
+    const auto existing = fileStatus(target, followLinks);
+    if (!existing)
         return true; // nothing there yet
     // Two names of one file: replacing one by the other would lose the file.
-    if (sameFile(source, existing))
+    if (sameFile(source, *existing))
         return failSameFile();
-    if (S_ISDIR(existing.st_mode))
+    if (S_ISDIR(existing->st_mode))
         return fail(std::make_error_code(std::errc::is_a_directory));
     return true;
 }
 
 void Request::transfer()
 {
-    struct stat source = {};
-    if (::stat(m_source.c_str(), &source) != 0) {
+    const auto source = fileStatus(m_source);
+    if (!source) {
         fail(lastError());
         return;
     }
-    if (!S_ISREG(source.st_mode)) {
+    if (!S_ISREG(source->st_mode)) {
         fail(std::make_error_code(std::errc::is_a_directory));
         return;
     }
     const std::string target = resolveTarget(m_source, m_destination);
-    if (!targetAcceptable(source, target, true))
+    if (!targetAcceptable(*source, target, true))
         return;
     if (m_op == FileOp::Copy) {
-        copyFile(m_source, source, target);
+        copyFile(m_source, target, nullptr);
         return;
     }
     if (::rename(m_source.c_str(), target.c_str()) == 0)
@@ -259,29 +156,39 @@ void Request::transfer()
     }
     // Another file system: copy, check, and only then remove the source.
     struct stat copied = {};
-    if (copyFile(m_source, source, target) && ::stat(target.c_str(), &copied) == 0 &&
-        copied.st_size == source.st_size) {
-        if (::unlink(m_source.c_str()) != 0)
-            fail(lastError());
+    if (!copyFile(m_source, target, &copied))
+        return;
+    const auto landed = fileStatus(target);
+    if (!landed || landed->st_size != copied.st_size) {
+        fail(landed ? std::make_error_code(std::errc::io_error) : lastError(), target);
+        return;
     }
+    if (::unlink(m_source.c_str()) != 0)
+        fail(lastError());
 }
 
 void Request::rename()
 {
-    struct stat source = {};
-    if (::lstat(m_source.c_str(), &source) != 0) {
+    const auto source = fileStatus(m_source, false);
+    if (!source) {
         fail(lastError());
         return;
     }
-    if (!targetAcceptable(source, m_destination, false))
+    if (!targetAcceptable(*source, m_destination, false))
         return;
-    if (::rename(m_source.c_str(), m_destination.c_str()) == 0)
+    std::error_code error;
+    if (m_context.replaceExisting) {
+        if (::rename(m_source.c_str(), m_destination.c_str()) == 0)
+            return;
+        error = lastError();
+    } else if (renameNoReplace(m_source, m_destination, error)) {
         return;
-    if (errno == EXDEV && S_ISREG(source.st_mode)) {
+    }
+    if (error == std::errc::cross_device_link && S_ISREG(source->st_mode)) {
         transfer();
         return;
     }
-    fail(lastError());
+    fail(error);
 }
 
 } // namespace
@@ -332,10 +239,7 @@ void ShellFileOperation(FileOp op, const std::string& source, const std::string&
 
 std::string describeFileError(const FileError& error)
 {
-    const auto slash = error.source.rfind('/');
-    const std::string name =
-        "\u201C" + (slash == std::string::npos ? error.source : error.source.substr(slash + 1)) +
-        "\u201D";
+    const std::string name = "\u201C" + std::string(fileNameOf(error.source)) + "\u201D";
     const std::string destination = "\u201C" + error.destination + "\u201D";
     std::string text;
     switch (error.op) {

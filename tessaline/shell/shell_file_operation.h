@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
-#include <sys/types.h>
+#include <string_view>
 #include <system_error>
+
+#include "file_io.h"
 
 // The one request through which the program changes the user's files. It runs silently and
 // asks nothing: an existing destination file is replaced, a deletion is not confirmed.
@@ -37,18 +38,13 @@ public:
     virtual void report(const FileError& error) = 0;
 };
 
-// The low-level writes of a copy, replaceable so that tests can make them fail.
-class FileWriter
-{
-public:
-    virtual ~FileWriter() = default;
-    virtual ssize_t write(int fd, const void* data, std::size_t size);
-};
-
 struct FileOperationContext
 {
     FileErrorReporter* reporter = nullptr;
     FileWriter* writer = nullptr; // the plain system call when null
+    // False when nobody confirmed replacing an existing destination: a Rename then never
+    // replaces one, not even one that appeared after the name was checked.
+    bool replaceExisting = true;
 };
 
 // Carries out one request. `source` may end in a "*" / "?" pattern for Delete; Move and Copy

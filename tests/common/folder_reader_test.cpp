@@ -1,4 +1,6 @@
 #include "folder_reader.h"
+#include "paths.h"
+#include "user_folders.h"
 
 #include <gtest/gtest.h>
 

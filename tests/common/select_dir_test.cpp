@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "folder_chooser.h"
+#include "chooser_entries.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;

@@ -1,8 +1,9 @@
-#include "folder_chooser.h"
+#include "chooser_entries.h"
 
 #include <algorithm>
 
 #include "folder_reader.h"
+#include "paths.h"
 
 std::vector<ChooserEntry> chooserEntries(const std::string& current)
 {

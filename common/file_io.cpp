@@ -1,0 +1,246 @@
+#include "file_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+#include "paths.h"
+
+ssize_t FileWriter::write(int fd, const void* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+namespace {
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes now, reporting what close says (a delayed write error shows up here).
+    bool close(std::error_code& error)
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) == 0)
+            return true;
+        error = lastError();
+        return false;
+    }
+
+private:
+    int m_fd;
+};
+
+bool sameContentStatus(const struct stat& a, const struct stat& b)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The one safe write: `fill` writes the data into a temporary file beside `target`, which is
+// then given `mode` (and `times` when set), flushed, and renamed over `target` (or, when
+// `replaceExisting` is false, to `target` only while nothing is there); the folder is flushed
+// last. Whatever fails, the temporary file goes and `target` stays as it was.
+bool writeThroughTemporary(const std::string& target, mode_t mode, const timespec* times,
+                           const std::function<bool(int, std::error_code&)>& fill,
+                           bool replaceExisting, std::error_code& error)
+{
+    // A hidden name beside the target; long names are cut so the temporary one still fits.
+    constexpr std::size_t kNameRoom = 200;
+    const std::string folder = parentFolder(target);
+    std::string temp = joinPath(folder, "." + std::string(fileNameOf(target).substr(0, kNameRoom)) +
+                                            ".XXXXXX");
+    Descriptor out(::mkostemp(temp.data(), O_CLOEXEC));
+    if (!out.valid()) {
+        error = lastError();
+        return false;
+    }
+    bool ok = fill(out.get(), error);
+    ok = ok && (::fchmod(out.get(), mode & 07777) == 0 || (error = lastError(), false));
+    ok = ok && (!times || ::futimens(out.get(), times) == 0 || (error = lastError(), false));
+    ok = ok && (::fsync(out.get()) == 0 || (error = lastError(), false));
+    ok = out.close(error) && ok;
+    if (ok && replaceExisting)
+        ok = ::rename(temp.c_str(), target.c_str()) == 0 || (error = lastError(), false);
+    else if (ok)
+        ok = renameNoReplace(temp, target, error);
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    std::error_code ignored; // the file is in place; a folder that cannot be flushed changes
+    syncFolder(folder, ignored); // nothing about that
+    return true;
+}
+
+} // namespace
+
+std::error_code fileChangedError()
+{
+    class Category : public std::error_category
+    {
+    public:
+        const char* name() const noexcept override { return "file"; }
+        std::string message(int) const override
+        {
+            return "the file changed while it was being copied";
+        }
+    };
+    static const Category category;
+    return {1, category};
+}
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+std::optional<struct stat> fileStatus(const std::string& path, bool followLinks)
+{
+    struct stat st = {};
+    const int result = followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (result != 0)
+        return std::nullopt;
+    return st;
+}
+
+bool isFolder(const std::string& path)
+{
+    const auto st = fileStatus(path);
+    return st && S_ISDIR(st->st_mode);
+}
+
+bool pathExists(const std::string& path)
+{
+    return fileStatus(path, false).has_value();
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool writeAll(int fd, std::string_view data, std::error_code& error, FileWriter* writer)
+{
+    FileWriter plain;
+    FileWriter& out = writer ? *writer : plain;
+    while (!data.empty()) {
+        const ssize_t n = out.write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? lastError() : std::make_error_code(std::errc::no_space_on_device);
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool syncFolder(const std::string& folder, std::error_code& error)
+{
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid() || ::fsync(dir.get()) != 0) {
+        error = lastError();
+        return false;
+    }
+    return true;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view contents, mode_t mode,
+                         std::error_code& error, FileWriter* writer)
+{
+    error.clear();
+    return writeThroughTemporary(
+        path, mode, nullptr,
+        [&](int fd, std::error_code& failure) { return writeAll(fd, contents, failure, writer); },
+        true, error);
+}
+
+bool copyFileSafely(const std::string& from, const std::string& to, std::error_code& error,
+                    struct stat* source, const CopyOptions& options)
+{
+    error.clear();
+    Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat before = {};
+    if (!in.valid() || ::fstat(in.get(), &before) != 0) {
+        error = lastError();
+        return false;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        error = std::make_error_code(S_ISDIR(before.st_mode) ? std::errc::is_a_directory
+                                                             : std::errc::invalid_argument);
+        return false;
+    }
+    auto fill = [&](int out, std::error_code& failure) {
+        std::vector<char> buffer(1 << 20);
+        off_t copied = 0;
+        for (;;) {
+            const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                failure = lastError();
+                return false;
+            }
+            if (n == 0)
+                break;
+            if (!writeAll(out, {buffer.data(), static_cast<std::size_t>(n)}, failure,
+                          options.writer))
+                return false;
+            copied += n;
+        }
+        // A source written to while it was copied gives a copy of neither version.
+        struct stat after = {};
+        if (copied != before.st_size || ::fstat(in.get(), &after) != 0 ||
+            !sameContentStatus(before, after)) {
+            failure = fileChangedError();
+            return false;
+        }
+        return true;
+    };
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    if (!writeThroughTemporary(to, before.st_mode, times, fill, options.replaceExisting, error))
+        return false;
+    if (source)
+        *source = before;
+    return true;
+}
+
+bool renameNoReplace(const std::string& from, const std::string& to, std::error_code& error)
+{
+    error.clear();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        error = lastError();
+        return false;
+    }
+    // A file system without the flag: a second name that cannot already exist, then the old
+    // name goes.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        error = lastError();
+        return false;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        error = lastError();
+        ::unlink(to.c_str());
+        return false;
+    }
+    return true;
+}
