@@ -63,8 +63,8 @@ bool writeThroughTemporary(const std::string& target, mode_t mode, const timespe
     // A hidden name beside the target; long names are cut so the temporary one still fits.
     constexpr std::size_t kNameRoom = 200;
     const std::string folder = parentFolder(target);
-    std::string temp = joinPath(folder, "." + std::string(fileNameOf(target).substr(0, kNameRoom)) +
-                                            ".XXXXXX");
+    std::string temp =
+        joinPath(folder, "." + std::string(fileNameOf(target).substr(0, kNameRoom)) + ".XXXXXX");
     Descriptor out(::mkostemp(temp.data(), O_CLOEXEC));
     if (!out.valid()) {
         error = lastError();
@@ -83,7 +83,7 @@ bool writeThroughTemporary(const std::string& target, mode_t mode, const timespe
         ::unlink(temp.c_str());
         return false;
     }
-    std::error_code ignored; // the file is in place; a folder that cannot be flushed changes
+    std::error_code ignored;     // the file is in place; a folder that cannot be flushed changes
     syncFolder(folder, ignored); // nothing about that
     return true;
 }

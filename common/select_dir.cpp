@@ -17,6 +17,7 @@
 #include <QStyledItemDelegate>
 
 #include "chooser_entries.h"
+#include "common_texts.h"
 #include "dialog_units.h"
 #include "path_text.h"
 #include "paths.h"
@@ -66,17 +67,17 @@ CSelectDir::CSelectDir(QWidget* parent)
       m_drives(new QComboBox(this)),
       m_warn([this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); })
 {
-    setWindowTitle(QStringLiteral("Select Directory"));
-    auto* foldersLabel = new QLabel(QStringLiteral("&Folders:"), this);
+    setWindowTitle(uiText(common_text::kSelectDirectoryTitle));
+    auto* foldersLabel = new QLabel(uiText(common_text::kFoldersLabel), this);
     foldersLabel->setBuddy(m_folders);
     m_path->setTextFormat(Qt::PlainText);
     m_folders->setItemDelegate(new IndentDelegate(m_folders));
     m_folders->installEventFilter(this);
-    auto* drivesLabel = new QLabel(QStringLiteral("Dri&ves:"), this);
+    auto* drivesLabel = new QLabel(uiText(common_text::kDrivesLabel), this);
     drivesLabel->setBuddy(m_drives);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(uiText(common_text::kOk), this);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(uiText(common_text::kCancel), this);
 
     connect(m_folders, &QListWidget::itemDoubleClicked, this, &CSelectDir::enterItem);
     connect(m_drives, &QComboBox::activated, this, [this](int index) {
@@ -124,7 +125,7 @@ bool CSelectDir::enterFolder(const std::string& path)
 {
     if (::chdir(path.c_str()) != 0) {
         const int error = errno;
-        m_warn(QStringLiteral("The folder \u201C%1\u201D cannot be opened: %2.")
+        m_warn(uiText(common_text::kFolderCannotBeOpened)
                    .arg(pathToDisplay(path), QString::fromLocal8Bit(std::strerror(error))));
         refresh(); // it may have vanished: show what is there now
         return false;

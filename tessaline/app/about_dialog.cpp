@@ -6,7 +6,9 @@
 #include <QPushButton>
 
 #include "app_icons.h"
+#include "path_text.h"
 #include "resource.h"
+#include "version.h"
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
@@ -14,7 +16,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 
     auto* icon = new QLabel(this);
     icon->setPixmap(programIcon().pixmap(32, 32));
-    auto* version = new QLabel(QString::fromUtf8(text::kAboutVersion), this);
+    auto* version = new QLabel(uiText(text::kAboutVersionPrefix) + uiText(kProgramVersion), this);
     auto* line = new QLabel(QString::fromUtf8(text::kAboutSecondLine), this);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok =

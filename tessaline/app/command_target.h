@@ -1,13 +1,40 @@
 #pragma once
 
-// Something the main window routes commands to before handling them itself.
+#include <functional>
+#include <optional>
+#include <utility>
+
+// Whether a command can run now, and whether it shows as checked.
+struct CommandState
+{
+    bool enabled = true;
+    bool checked = false;
+};
+
+// Something the main window routes commands to before handling them itself: the sorting view.
 class CommandTarget
 {
 public:
     virtual ~CommandTarget() = default;
-    // Returns true when the command was handled.
+
+    // Runs the command. False when the command is not this target's.
     virtual bool onCommand(int id) = 0;
-    // Whether the command can run now; commands nobody speaks for are enabled.
-    virtual bool isCommandEnabled(int id) const = 0;
-    virtual bool isCommandChecked(int id) const = 0;
+    // The command's state now; nothing when the command is not this target's.
+    virtual std::optional<CommandState> commandState(int id) const = 0;
+
+    // Whom to tell that states changed outside a command (a file appeared, a picture loaded).
+    void setStatesChangedListener(std::function<void()> listener)
+    {
+        m_statesChanged = std::move(listener);
+    }
+
+protected:
+    void notifyStatesChanged() const
+    {
+        if (m_statesChanged)
+            m_statesChanged();
+    }
+
+private:
+    std::function<void()> m_statesChanged;
 };

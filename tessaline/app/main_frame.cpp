@@ -1,5 +1,6 @@
 #include "main_frame.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -44,6 +45,19 @@ CMainFrame::CMainFrame(CTessalineDoc& doc, TrayIcon& tray, MessageService& messa
     updateCaption();
     updateCommandStates();
     connect(&m_tray, &TrayIcon::doubleClicked, this, &CMainFrame::onTrayDoubleClicked);
+    // The idle-time update of command states.
+    if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this,
+                &CMainFrame::updateCommandStates);
+}
+
+void CMainFrame::setView(QWidget* view, CommandTarget* target)
+{
+    setCentralWidget(view);
+    m_view = target;
+    if (m_view)
+        m_view->setStatesChangedListener([this] { updateCommandStates(); });
+    updateCommandStates();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -100,10 +114,14 @@ void CMainFrame::createToolBar()
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setIconSize(QSize(16, 16));
     for (int id : kToolbarLayout) {
-        if (id == cmd::kSeparator)
+        if (id == cmd::kSeparator) {
             m_toolBar->addSeparator();
-        else
-            m_toolBar->addAction(m_actions.at(id));
+            continue;
+        }
+        QAction* action = m_actions.at(id);
+        m_toolBar->addAction(action);
+        // Screen readers and automation find each button by its tool tip.
+        m_toolBar->widgetForAction(action)->setAccessibleName(action->toolTip());
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &CMainFrame::updateCommandStates);
@@ -111,17 +129,17 @@ void CMainFrame::createToolBar()
 
 void CMainFrame::createStatusBar()
 {
-    for (QLabel*& pane : m_panes)
-        pane = new QLabel(this);
-    m_panes[0]->setText(uiText(text::kReady));
-    m_panes[0]->setMinimumWidth(kPaneStatusMinWidth);
-    m_panes[1]->setText(uiText(text::kInitialFileCount));
-    m_panes[1]->setFixedWidth(kPaneFileCountWidth);
-    m_panes[2]->setText(uiText(text::kAutoOn));
-    m_panes[2]->setFixedWidth(kPaneAutoWidth);
-    statusBar()->addWidget(m_panes[0], 1);
-    statusBar()->addPermanentWidget(m_panes[1]);
-    statusBar()->addPermanentWidget(m_panes[2]);
+    for (QLabel*& label : m_panes)
+        label = new QLabel(this);
+    pane(Pane::Status)->setText(uiText(text::kReady));
+    pane(Pane::Status)->setMinimumWidth(kPaneStatusMinWidth);
+    pane(Pane::FileCount)->setText(uiText(text::kInitialFileCount));
+    pane(Pane::FileCount)->setFixedWidth(kPaneFileCountWidth);
+    pane(Pane::Auto)->setText(uiText(text::kAutoOn));
+    pane(Pane::Auto)->setFixedWidth(kPaneAutoWidth);
+    statusBar()->addWidget(pane(Pane::Status), 1);
+    statusBar()->addPermanentWidget(pane(Pane::FileCount));
+    statusBar()->addPermanentWidget(pane(Pane::Auto));
 }
 
 void CMainFrame::restoreBarState()
@@ -149,61 +167,110 @@ QAction* CMainFrame::commandAction(int id) const
 
 void CMainFrame::runCommand(int id)
 {
-    const bool handled = m_view && m_view->isCommandEnabled(id) && m_view->onCommand(id);
-    if (!handled) {
-        switch (id) {
-        case cmd::kClearPicture:
-            hideToTray();
-            break;
-        case cmd::kAppExit:
-            close();
-            break;
-        case cmd::kAppAbout:
-            showAbout();
-            break;
-        case cmd::kViewToolbar:
-            m_toolBar->setVisible(!m_toolBar->isVisibleTo(this));
-            break;
-        case cmd::kViewStatusBar:
-            statusBar()->setVisible(!statusBar()->isVisibleTo(this));
-            break;
-        default:
-            break; // commands whose handlers the view supplies
-        }
-    }
+    const std::optional<CommandState> viewState = m_view ? m_view->commandState(id) : std::nullopt;
+    if (viewState && !viewState->enabled)
+        return; // a state shown before the last change: still does nothing
+    if (!(viewState && m_view->onCommand(id)) && isFrameCommand(id))
+        runFrameCommand(id);
     updateCommandStates();
+}
+
+bool CMainFrame::isFrameCommand(int id) const
+{
+    switch (id) {
+    case cmd::kClearPicture:
+    case cmd::kAppExit:
+    case cmd::kAppAbout:
+    case cmd::kViewToolbar:
+    case cmd::kViewStatusBar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::runFrameCommand(int id)
+{
+    switch (id) {
+    case cmd::kClearPicture:
+        hideToTray();
+        break;
+    case cmd::kAppExit:
+        close();
+        break;
+    case cmd::kAppAbout:
+        showAbout();
+        break;
+    case cmd::kViewToolbar:
+        m_toolBar->setVisible(!m_toolBar->isVisibleTo(this));
+        break;
+    case cmd::kViewStatusBar:
+        statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+        break;
+    default:
+        break;
+    }
 }
 
 void CMainFrame::updateCommandStates()
 {
     for (const auto& [id, action] : m_actions) {
-        action->setEnabled(!m_view || m_view->isCommandEnabled(id));
-        if (m_view && action->isCheckable())
-            action->setChecked(m_view->isCommandChecked(id));
+        // The view speaks for its commands; the frame's own are always there; a command
+        // nobody handles is disabled.
+        CommandState state{isFrameCommand(id), false};
+        if (const auto viewState = m_view ? m_view->commandState(id) : std::nullopt)
+            state = *viewState;
+        if (id == cmd::kViewToolbar)
+            state.checked = m_toolBar->isVisibleTo(this);
+        else if (id == cmd::kViewStatusBar)
+            state.checked = statusBar()->isVisibleTo(this);
+        if (action->isEnabled() != state.enabled)
+            action->setEnabled(state.enabled);
+        if (action->isCheckable() && action->isChecked() != state.checked)
+            action->setChecked(state.checked);
     }
-    const ConfigValues& config = m_doc.settings().config;
-    if (!m_view) {
-        m_actions.at(cmd::kToggleResize)->setChecked(config.fitPicToWindow() != 0);
-        m_actions.at(cmd::kToggleCenter)->setChecked(config.centerPic() != 0);
-    }
-    m_actions.at(cmd::kViewToolbar)->setChecked(m_toolBar->isVisibleTo(this));
-    m_actions.at(cmd::kViewStatusBar)->setChecked(statusBar()->isVisibleTo(this));
 }
 
-void CMainFrame::setPaneText(int pane, const QString& text)
+void CMainFrame::setPaneText(Pane which, const QString& text)
 {
-    m_panes[pane]->setText(text);
+    pane(which)->setText(text);
 }
 
-QString CMainFrame::paneText(int pane) const
+QString CMainFrame::paneText(Pane which) const
 {
-    return m_panes[pane]->text();
+    return pane(which)->text();
 }
 
 void CMainFrame::updateCaption()
 {
     setWindowTitle(pathToDisplay(m_doc.title()) + uiText(text::kTitleSeparator) +
                    uiText(text::kProgramTitle));
+}
+
+void CMainFrame::reportProfileWrite(const CTessalineDoc::WriteResult& result)
+{
+    using Outcome = CTessalineDoc::WriteResult::Outcome;
+    const QString path = pathToDisplay(m_doc.profile().path());
+    QString message;
+    switch (result.outcome) {
+    case Outcome::Written:
+        return;
+    case Outcome::WrittenWithoutSome: {
+        QStringList entries;
+        for (const std::string& entry : result.refused)
+            entries << uiText(entry);
+        message = uiText(text::kProfileEntriesNotSaved).arg(path, entries.join(u' '));
+        break;
+    }
+    case Outcome::LeftAlone:
+        message = uiText(text::kProfileNotSaved)
+                      .arg(path, uiText(text::kProfileLeftAlone).arg(uiText(result.reason)));
+        break;
+    case Outcome::Failed:
+        message = uiText(text::kProfileNotSaved).arg(path, uiText(result.reason));
+        break;
+    }
+    m_messages.error(this, uiText(text::kProgramTitle), message);
 }
 
 void CMainFrame::showAbout()
@@ -281,12 +348,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     saveBarState();
     m_doc.saveSettings(windowRect());
-    std::string reason;
-    if (!m_doc.writeProfile(reason)) {
-        m_messages.error(this, uiText(text::kProgramTitle),
-                         QStringLiteral("The settings could not be saved to %1: %2")
-                             .arg(pathToDisplay(m_doc.profile().path()), uiText(reason)));
-    }
+    reportProfileWrite(m_doc.writeProfile());
     QMainWindow::closeEvent(event);
     m_tray.remove();
     Q_EMIT closed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include <QMainWindow>
@@ -7,8 +8,9 @@
 #include <QRect>
 
 #include "config_values.h"
+#include "resource.h"
+#include "tessaline_doc.h"
 
-class CTessalineDoc;
 class CommandTarget;
 class MessageService;
 class QAction;
@@ -23,8 +25,6 @@ class CMainFrame : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int kPaneCount = 3;
-
     CMainFrame(CTessalineDoc& doc, TrayIcon& tray, MessageService& messages,
                QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -32,14 +32,20 @@ public:
     void hideToTray();
     void hideToTrayWith(QWidget* companion);
 
-    void setCommandTarget(CommandTarget* target) { m_view = target; }
+    // Installs the view that fills the window and takes commands first. The frame owns the
+    // widget from then on; `target` must live as long as it.
+    void setView(QWidget* view, CommandTarget* target);
     QAction* commandAction(int id) const;
     QToolBar* toolBar() const { return m_toolBar; }
+    // Routes a command: to the view when it is the view's, else to the frame. A disabled
+    // command does nothing.
     void runCommand(int id);
+    // Brings the menus', toolbar's and accelerators' enabled and checked states up to date.
+    // Runs whenever the event loop goes idle and when the view says its states changed.
     void updateCommandStates();
 
-    void setPaneText(int pane, const QString& text);
-    QString paneText(int pane) const;
+    void setPaneText(Pane pane, const QString& text);
+    QString paneText(Pane pane) const;
     void updateCaption();
 
     // The outer rectangle (frame included), as the profile stores it.
@@ -63,6 +69,10 @@ private:
     void saveBarState();
     void showAbout();
     void onTrayDoubleClicked();
+    bool isFrameCommand(int id) const;
+    void reportProfileWrite(const CTessalineDoc::WriteResult& result);
+    void runFrameCommand(int id);
+    QLabel* pane(Pane which) const { return m_panes[static_cast<std::size_t>(which)]; }
 
     CTessalineDoc& m_doc;
     TrayIcon& m_tray;
@@ -71,7 +81,7 @@ private:
     QPointer<QWidget> m_companion;
     std::map<int, QAction*> m_actions;
     QToolBar* m_toolBar = nullptr;
-    QLabel* m_panes[kPaneCount] = {};
+    std::array<QLabel*, kPaneCount> m_panes = {};
     // The rectangle restored at start and the client size asked for it: while the window keeps
     // its place and that size, the very same rectangle is written back, whatever frame the
     // window manager added meanwhile.

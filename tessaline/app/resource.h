@@ -23,10 +23,6 @@ inline constexpr int kSelectSet5 = 32785;
 inline constexpr int kPreviousImage = 32788;
 inline constexpr int kNextImage = 32789;
 inline constexpr int kScanDirectory = 32791;
-// Status bar panes.
-inline constexpr int kPaneStatus = 32792;
-inline constexpr int kPaneFileCount = 32793;
-inline constexpr int kPaneAuto = 32794;
 // Standard commands.
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kAppAbout = 57664;
@@ -35,18 +31,6 @@ inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
 inline constexpr int kSeparator = 0;
 } // namespace cmd
-
-// Resource numbers of the program's strings, bitmaps, windows and messages.
-namespace resource {
-inline constexpr int kDocumentTemplate = 128; // also the menu, toolbar, accelerators and icon
-inline constexpr int kStringProgramTitle = 57344;
-inline constexpr int kStringReady = 57345;
-inline constexpr int kAboutDialog = 100;
-inline constexpr int kSplashBitmap = 103;
-inline constexpr int kToolbarWindow = 0xE800;
-inline constexpr int kStatusBarWindow = 0xE801;
-inline constexpr int kTrayCallbackMessage = 0x80C8;
-} // namespace resource
 
 namespace text {
 inline constexpr std::string_view kProgramTitle = "Tessaline"; // string 57344
@@ -57,18 +41,35 @@ inline constexpr std::string_view kTrayTip = "Redisplay Tessal";
 inline constexpr std::string_view kInitialFileCount = "0 Files";
 inline constexpr std::string_view kAutoOn = "Auto ON";
 inline constexpr std::string_view kAboutCaption = "About Tessaline";
-inline constexpr std::string_view kAboutVersion = "Tessaline Version 2.1.2";
+inline constexpr std::string_view kAboutVersionPrefix = "Tessaline Version ";
 inline constexpr std::string_view kAboutSecondLine = "Sorts pictures into folders with one click.";
 inline constexpr std::string_view kOk = "OK";
-inline constexpr std::string_view kProfileNotSavedTitle = "Tessaline";
+// Settings that could not be read or written (%1 the profile's path, %2 the reason).
+inline constexpr std::string_view kProfileNotRead =
+    "The settings file %1 could not be read: %2. The defaults are used and the file is left as "
+    "it is.";
+inline constexpr std::string_view kProfileNotSaved = "The settings could not be saved to %1: %2";
+inline constexpr std::string_view kProfileLeftAlone =
+    "it could not be read at start (%1), so it was left as it is";
+// %1 the profile's path, %2 the entries.
+inline constexpr std::string_view kProfileEntriesNotSaved =
+    "The settings were saved to %1, except these entries, which hold a line break: %2";
 } // namespace text
 
-inline constexpr int kTrayIconId = 6969;
 inline constexpr int kTrayTipLimit = 63; // characters
 inline constexpr int kSplashMilliseconds = 750;
+
+// The status bar's panes, left to right.
+enum class Pane
+{
+    Status,    // "Ready", menu prompts and the current picture's description
+    FileCount, // "0 Files"
+    Auto,      // "Auto ON" while pictures are fitted to the window
+};
+inline constexpr int kPaneCount = 3;
+inline constexpr int kPaneStatusMinWidth = 60;
 inline constexpr int kPaneFileCountWidth = 100;
 inline constexpr int kPaneAutoWidth = 50;
-inline constexpr int kPaneStatusMinWidth = 60;
 
 // A command's status prompt and tool tip, the two halves of its string.
 struct CommandText

@@ -77,13 +77,13 @@ std::vector<std::string> TargetSetTable::save(ProfileFile& profile) const
     return refused;
 }
 
-void TargetSetTable::loadAndEnterHome(const ProfileFile& profile)
+bool TargetSetTable::enterHome() const
 {
-    load(profile);
     if (home().empty())
-        return;
-    std::error_code ignored; // a missing home folder leaves the current folder as it was
-    std::filesystem::current_path(home(), ignored);
+        return false;
+    std::error_code error;
+    std::filesystem::current_path(home(), error);
+    return !error;
 }
 
 void TargetSetTable::setSelectionSet(int index)

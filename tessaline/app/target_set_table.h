@@ -28,8 +28,9 @@ public:
     void load(const ProfileFile& profile);
     // Returns the entries that could not be stored (a value holding a line break), if any.
     std::vector<std::string> save(ProfileFile& profile) const;
-    // `load`, then makes the active set's home folder the current folder when it can.
-    void loadAndEnterHome(const ProfileFile& profile);
+    // Makes the active set's home folder the current folder; false when it cannot be entered
+    // (the current folder then stays).
+    bool enterHome() const;
 
     int selectionSet() const { return m_selectionSet; }
     void setSelectionSet(int index);

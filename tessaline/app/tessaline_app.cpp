@@ -32,14 +32,15 @@ CTessalineApp::~CTessalineApp()
 bool CTessalineApp::start()
 {
     m_doc = std::make_unique<CTessalineDoc>(profilePath("tessaline"));
+    // The active set's home folder is where the program works; a missing one leaves the
+    // folder the program was started in.
+    m_doc->settings().targets.enterHome();
     m_frame = std::make_unique<CMainFrame>(*m_doc, *m_services.tray, *m_services.messages);
     if (m_doc->readError()) {
         m_services.messages->error(
-            nullptr, QString::fromUtf8(text::kProgramTitle),
-            QStringLiteral("The settings file %1 could not be read: %2. The defaults are used "
-                           "and the file is left as it is.")
-                .arg(pathToDisplay(m_doc->profile().path()),
-                     QString::fromStdString(m_doc->readError().message())));
+            nullptr, uiText(text::kProgramTitle),
+            uiText(text::kProfileNotRead)
+                .arg(pathToDisplay(m_doc->profile().path()), uiText(m_doc->readError().message())));
     }
     showSplash(splashPicture());
     m_frame->applyWindowRect(m_doc->settings().config.windowRect());

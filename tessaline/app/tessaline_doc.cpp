@@ -7,7 +7,7 @@ CTessalineDoc::CTessalineDoc(std::filesystem::path profile)
 {
     m_profile.load(m_readError);
     m_settings.config.load(m_profile);
-    m_settings.targets.loadAndEnterHome(m_profile);
+    m_settings.targets.load(m_profile);
 }
 
 void CTessalineDoc::saveSettings(const WindowRect& windowRect)
@@ -16,23 +16,15 @@ void CTessalineDoc::saveSettings(const WindowRect& windowRect)
     m_refused = m_settings.targets.save(m_profile);
 }
 
-bool CTessalineDoc::writeProfile(std::string& reason)
+CTessalineDoc::WriteResult CTessalineDoc::writeProfile()
 {
-    if (m_readError) {
-        reason = "it could not be read at start (" + m_readError.message() +
-                 "), so it was left as it is";
-        return false;
-    }
+    using Outcome = WriteResult::Outcome;
+    if (m_readError)
+        return {Outcome::LeftAlone, m_readError.message(), {}};
     std::error_code error;
-    if (!m_profile.save(error)) {
-        reason = error.message();
-        return false;
-    }
-    if (!m_refused.empty()) {
-        reason = "these entries hold a line break and were not stored:";
-        for (const std::string& entry : m_refused)
-            reason += " " + entry;
-        return false;
-    }
-    return true;
+    if (!m_profile.save(error))
+        return {Outcome::Failed, error.message(), {}};
+    if (!m_refused.empty())
+        return {Outcome::WrittenWithoutSome, {}, m_refused};
+    return {};
 }

@@ -13,6 +13,7 @@
 class CTessalineDoc
 {
 public:
+    // Reads the settings from the profile; the current folder is left as it is.
     explicit CTessalineDoc(std::filesystem::path profile);
 
     ProgramSettings& settings() { return m_settings; }
@@ -26,8 +27,22 @@ public:
 
     // Settings into the profile: the options with the window rectangle first, then the sets.
     void saveSettings(const WindowRect& windowRect);
-    // Writes the profile file. False with a reason when it could not be written.
-    bool writeProfile(std::string& reason);
+    // What became of the profile at exit.
+    struct WriteResult
+    {
+        enum class Outcome
+        {
+            Written,
+            WrittenWithoutSome, // written, but `refused` entries hold a line break
+            LeftAlone,          // not written: it could not be read at start
+            Failed,             // not written: `reason` says why
+        };
+        Outcome outcome = Outcome::Written;
+        std::string reason;
+        std::vector<std::string> refused;
+    };
+    // Writes the profile file, unless it could not be read at start.
+    WriteResult writeProfile();
 
 private:
     ProfileFile m_profile;

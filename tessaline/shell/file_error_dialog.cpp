@@ -3,10 +3,11 @@
 #include <QMessageBox>
 
 #include "path_text.h"
+#include "shell_texts.h"
 
 void FileErrorDialog::report(const FileError& error)
 {
     // The paths in the text are bytes; shown as the rest of the program shows names.
-    QMessageBox::warning(m_parent, QStringLiteral("Tessaline"),
+    QMessageBox::warning(m_parent, uiText(shell_text::kTitle),
                          pathToDisplay(describeFileError(error)));
 }

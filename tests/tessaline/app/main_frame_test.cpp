@@ -1,14 +1,25 @@
 #include "main_frame.h"
 
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <QAccessible>
 #include <QAction>
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "command_target.h"
 #include "fakes.h"
+#include "path_text.h"
 #include "profile_file.h"
 #include "resource.h"
 #include "temp_dir.h"
@@ -109,29 +120,147 @@ TEST_F(MainFrameTest, StatusBarHasThreePanes)
 {
     CTessalineDoc doc(profile());
     CMainFrame frame(doc, m_tray, m_messages);
-    EXPECT_EQ(frame.paneText(0), QStringLiteral("Ready"));
-    EXPECT_EQ(frame.paneText(1), QStringLiteral("0 Files"));
-    EXPECT_EQ(frame.paneText(2), QStringLiteral("Auto ON"));
+    EXPECT_EQ(frame.paneText(Pane::Status), QStringLiteral("Ready"));
+    EXPECT_EQ(frame.paneText(Pane::FileCount), QStringLiteral("0 Files"));
+    EXPECT_EQ(frame.paneText(Pane::Auto), QStringLiteral("Auto ON"));
 }
 
-TEST_F(MainFrameTest, AcceleratorsReachTheirCommands)
+// A view that speaks for the commands given a state and records those it receives.
+class FakeView : public CommandTarget
+{
+public:
+    bool onCommand(int id) override
+    {
+        if (!states.contains(id))
+            return false;
+        received.push_back(id);
+        return true;
+    }
+    std::optional<CommandState> commandState(int id) const override
+    {
+        const auto it = states.find(id);
+        return it == states.end() ? std::nullopt : std::optional(it->second);
+    }
+    void statesChanged() const { notifyStatesChanged(); }
+
+    std::map<int, CommandState> states;
+    std::vector<int> received;
+};
+
+// Every command of the accelerator table and the toolbar except the frame's own.
+std::map<int, CommandState> allViewCommands()
+{
+    std::map<int, CommandState> states;
+    for (const Accelerator& accel : kAccelerators)
+        states[accel.id] = {};
+    for (int id : kToolbarLayout)
+        states[id] = {};
+    for (int id : {cmd::kSeparator, cmd::kClearPicture, cmd::kAppAbout})
+        states.erase(id);
+    return states;
+}
+
+class MainFrameWithViewTest : public MainFrameTest
+{
+protected:
+    MainFrameWithViewTest() : m_doc(profile()), m_frame(m_doc, m_tray, m_messages)
+    {
+        m_view.states = allViewCommands();
+        m_frame.setView(new QWidget, &m_view);
+        m_frame.show();
+        m_frame.activateWindow();
+    }
+
+    QWidget* button(int id) const
+    {
+        return m_frame.toolBar()->widgetForAction(m_frame.commandAction(id));
+    }
+
+    CTessalineDoc m_doc;
+    CMainFrame m_frame;
+    FakeView m_view;
+};
+
+TEST_F(MainFrameWithViewTest, PressedAcceleratorsReachTheView)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+    for (const Accelerator& accel : kAccelerators) {
+        if (accel.id == cmd::kClearPicture)
+            continue; // the frame's own; see the tray tests
+        SCOPED_TRACE(std::string(accel.key));
+        m_view.received.clear();
+        QTest::keySequence(&m_frame, QKeySequence(uiText(accel.key)));
+        EXPECT_EQ(m_view.received, std::vector<int>{accel.id});
+    }
+}
+
+TEST_F(MainFrameWithViewTest, ClickedToolbarButtonsReachTheView)
+{
+    for (int id : kToolbarLayout) {
+        if (!m_view.states.contains(id))
+            continue;
+        SCOPED_TRACE(id);
+        m_view.received.clear();
+        QTest::mouseClick(button(id), Qt::LeftButton);
+        EXPECT_EQ(m_view.received, std::vector<int>{id});
+    }
+}
+
+TEST_F(MainFrameWithViewTest, StatesShowOnScreenAndDisabledCommandsDoNothing)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+    m_view.states[cmd::kDeletePicture] = {false, false};
+    m_view.states[cmd::kToggleResize] = {true, true};
+    m_view.statesChanged();
+    EXPECT_FALSE(button(cmd::kDeletePicture)->isEnabled());
+    EXPECT_TRUE(m_frame.commandAction(cmd::kToggleResize)->isChecked());
+    EXPECT_TRUE(qobject_cast<QToolButton*>(button(cmd::kToggleResize))->isChecked());
+
+    QTest::keyClick(&m_frame, Qt::Key_Delete);
+    QTest::mouseClick(button(cmd::kDeletePicture), Qt::LeftButton);
+    EXPECT_TRUE(m_view.received.empty());
+
+    // Changed without a word: the next idle moment shows it. (A real event loop, which waits
+    // for events when it has none; QTest::qWait only polls.)
+    m_view.states[cmd::kDeletePicture] = {true, false};
+    m_view.states[cmd::kToggleCenter] = {false, false};
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(button(cmd::kDeletePicture)->isEnabled());
+    EXPECT_FALSE(button(cmd::kToggleCenter)->isEnabled());
+
+    // A command run before the screen caught up with its state still checks it.
+    m_view.states[cmd::kNextImage] = {false, false};
+    m_frame.runCommand(cmd::kNextImage);
+    EXPECT_TRUE(m_view.received.empty());
+}
+
+TEST_F(MainFrameWithViewTest, CommandsNotTheViewsGoToTheFrameOrAreDisabled)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+    m_view.states.erase(cmd::kGoHome);
+    m_view.statesChanged();
+    EXPECT_FALSE(button(cmd::kGoHome)->isEnabled()); // nobody handles it
+
+    QTest::keyClick(&m_frame, Qt::Key_Escape); // not the view's: the frame hides
+    EXPECT_TRUE(m_view.received.empty());
+    EXPECT_FALSE(m_frame.isVisible());
+    EXPECT_TRUE(m_tray.isShown());
+}
+
+TEST_F(MainFrameTest, ToolbarButtonsAreNamedForScreenReaders)
 {
     CTessalineDoc doc(profile());
     CMainFrame frame(doc, m_tray, m_messages);
-    struct Case
-    {
-        const char* key;
-        int id;
-    };
-    const Case cases[] = {{"Esc", cmd::kClearPicture},     {"Del", cmd::kDeletePicture},
-                          {"Ctrl+W", cmd::kScanDirectory}, {"Shift+Home", cmd::kGoHome},
-                          {"Ctrl+H", cmd::kGoHome},        {"Alt+3", cmd::kSelectSet1 + 2},
-                          {"Space", cmd::kToggleResize},   {"Up", cmd::kPreviousImage}};
-    for (const Case& c : cases) {
-        const QAction* action = frame.commandAction(c.id);
-        ASSERT_NE(action, nullptr) << c.key;
-        EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QString::fromLatin1(c.key))))
-            << c.key;
+    for (const CommandText& texts : kCommandTexts) {
+        QWidget* button = frame.toolBar()->widgetForAction(frame.commandAction(texts.id));
+        if (!button)
+            continue; // a menu-only command
+        SCOPED_TRACE(std::string(texts.tip));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), uiText(texts.tip));
     }
 }
 
@@ -184,16 +313,18 @@ TEST_F(MainFrameTest, EscHidesToTrayAndDoubleClickBringsBackCompanionFirst)
     EXPECT_TRUE(frame.isVisible());
 }
 
-TEST_F(MainFrameTest, SingleClickOnTrayDoesNothing)
+TEST(SystemTrayIconTest, OnlyADoubleClickIsReported)
 {
-    CTessalineDoc doc(profile());
-    CMainFrame frame(doc, m_tray, m_messages);
-    frame.show();
-    frame.hideToTray();
-    // The desktop's icon reports only double-clicks; nothing else reaches the frame.
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(frame.isVisible());
-    EXPECT_TRUE(m_tray.isShown());
+    SystemTrayIcon tray;
+    auto* icon = tray.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+    QSignalSpy doubleClicks(&tray, &TrayIcon::doubleClicked);
+    for (const auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::Context,
+                              QSystemTrayIcon::MiddleClick, QSystemTrayIcon::Unknown})
+        Q_EMIT icon->activated(reason);
+    EXPECT_EQ(doubleClicks.count(), 0);
+    Q_EMIT icon->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_EQ(doubleClicks.count(), 1);
 }
 
 TEST_F(MainFrameTest, WithoutNotificationAreaTheWindowIsMinimisedNotLost)

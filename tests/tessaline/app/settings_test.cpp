@@ -160,7 +160,7 @@ TEST(SettingsTest, FilterFlagsGiveTheExtensionList)
     }
 }
 
-TEST(SettingsTest, LoadAndEnterHomeChangesFolderOnlyWhenItExists)
+TEST(SettingsTest, LoadingLeavesTheFolderAndEnterHomeChangesItOnlyWhenItExists)
 {
     TempDir dir;
     const auto before = std::filesystem::current_path();
@@ -168,11 +168,14 @@ TEST(SettingsTest, LoadAndEnterHomeChangesFolderOnlyWhenItExists)
     profile.setString("TargetSet02", "HomeDirectory", (dir / "missing").string());
     profile.setInt("Config", "SelectionSet", 1);
     TargetSetTable table;
-    table.loadAndEnterHome(profile);
+    table.load(profile);
+    EXPECT_FALSE(table.enterHome());
     EXPECT_EQ(std::filesystem::current_path(), before);
 
     profile.setString("TargetSet02", "HomeDirectory", dir.path().string());
-    table.loadAndEnterHome(profile);
+    table.load(profile);
+    EXPECT_EQ(std::filesystem::current_path(), before); // loading alone moves nothing
+    EXPECT_TRUE(table.enterHome());
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir.path()));
     std::filesystem::current_path(before);
 }
