@@ -3,11 +3,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// How long the area must keep its size before a grown picture is decoded again: longer than
+// the gap between the resize events of a window being dragged larger.
+constexpr int kRedecodeDelayMs = 150;
+
+} // namespace
+
 CImageControl::CImageControl(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    m_redecodeTimer.setSingleShot(true);
+    m_redecodeTimer.setInterval(kRedecodeDelayMs);
+    connect(&m_redecodeTimer, &QTimer::timeout, this, &CImageControl::redecodeIfStillNeeded);
 }
 
 void CImageControl::FitToWindow(bool fit)
@@ -38,6 +49,7 @@ bool CImageControl::OpenImageFile(const std::string& path)
 
 void CImageControl::ClearImage()
 {
+    m_redecodeTimer.stop();
     m_path.clear();
     m_picture = {};
     m_scaled = {};
@@ -46,6 +58,7 @@ void CImageControl::ClearImage()
 
 void CImageControl::reload()
 {
+    m_redecodeTimer.stop();
     m_scaled = {};
     m_picture =
         m_path.empty() ? LoadedPicture{} : PictureLoader::load(m_path, m_fit ? size() : QSize());
@@ -99,10 +112,36 @@ void CImageControl::paintEvent(QPaintEvent* /*event*/)
     painter.drawPixmap(target.topLeft(), m_scaled);
 }
 
+bool CImageControl::needsLargerDecode() const
+{
+    if (!m_fit || !m_picture.reduced || m_path.empty())
+        return false;
+    const QSize shown = PictureLoader::fittedSize(m_picture.image.size(), size());
+    return shown.width() > m_picture.image.width() || shown.height() > m_picture.image.height();
+}
+
+void CImageControl::redecodeIfStillNeeded()
+{
+    if (!needsLargerDecode())
+        return;
+    // A file gone or changed meanwhile keeps the picture already shown.
+    LoadedPicture larger = PictureLoader::load(m_path, size());
+    if (larger.isNull())
+        return;
+    m_picture = std::move(larger);
+    m_scaled = {};
+    update();
+    Q_EMIT pictureRedecoded();
+}
+
 void CImageControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    update(); // redrawn from the kept picture; the file is not read again
+    // Drawn at once from the kept picture; a picture that would now be enlarged is read again
+    // at the new size once the resizing has settled.
+    if (needsLargerDecode())
+        m_redecodeTimer.start();
+    update();
 }
 
 void CImageControl::mousePressEvent(QMouseEvent* event)

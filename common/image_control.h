@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include "picture_loader.h"
@@ -38,6 +39,9 @@ public:
 Q_SIGNALS:
     // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt.
     void MouseDown(short button, short shift, int x, int y);
+    // The picture was read again, larger, because its area grew beyond the size it was
+    // decoded at.
+    void pictureRedecoded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,10 +51,15 @@ protected:
 private:
     void reload();
     QRect pictureRect() const;
+    // A fitted picture decoded smaller than the area now asks for.
+    bool needsLargerDecode() const;
+    void redecodeIfStillNeeded();
 
     bool m_fit = false;
     bool m_center = false;
     std::filesystem::path m_path;
     LoadedPicture m_picture;
     QPixmap m_scaled; // the kept picture at the size last drawn
+    // Waits for the resizing to settle before the file is decoded again at the new size.
+    QTimer m_redecodeTimer;
 };

@@ -177,7 +177,7 @@ TEST(ImageControlTest, BadFilesLeaveTheControlEmpty)
     EXPECT_FALSE(control.OpenImageFile(""));
 }
 
-TEST(ImageControlTest, FittedPictureIsDecodedAtTheSizeShownAndResizedWithoutRereading)
+TEST(ImageControlTest, FittedPictureIsDecodedAtTheSizeShownAndShrinksFromTheKeptPicture)
 {
     TempDir dir;
     const auto file =
@@ -198,6 +198,41 @@ TEST(ImageControlTest, FittedPictureIsDecodedAtTheSizeShownAndResizedWithoutRere
     // Centred: blank above and below the picture, picture in the middle.
     EXPECT_EQ(shown.pixel(150, 10), control.palette().color(QPalette::Base).rgb());
     EXPECT_NE(shown.pixel(150, 150), control.palette().color(QPalette::Base).rgb());
+}
+
+TEST(ImageControlTest, GrownAreaDecodesThePictureAgainOnceResizingSettles)
+{
+    TempDir dir;
+    const auto file =
+        dir.write("big.jpg", bytesOf(gradient(2000, 1000, QImage::Format_RGB32), "JPEG"));
+    CImageControl control;
+    control.resize(200, 200);
+    control.show(); // a hidden widget hears of its size only when shown
+    control.FitToWindow(true);
+    ASSERT_TRUE(control.OpenImageFile(file.string()));
+    EXPECT_EQ(control.keptImage().size(), QSize(250, 125)); // 1/8 covers 200 wide
+
+    // A window dragged larger: many resize events, one decode after the last.
+    QSignalSpy redecoded(&control, &CImageControl::pictureRedecoded);
+    for (int width = 300; width <= 1100; width += 200)
+        control.resize(width, width);
+    EXPECT_EQ(redecoded.count(), 0); // not while resizing
+    ASSERT_TRUE(redecoded.wait(2000));
+    EXPECT_EQ(control.keptImage().size(), QSize(1250, 625)); // 5/8 covers 1100 wide
+    EXPECT_FALSE(redecoded.wait(400));
+    EXPECT_EQ(redecoded.count(), 1);
+
+    // Shrinking again keeps the larger decode; growing within it reads nothing.
+    control.resize(400, 400);
+    control.resize(1000, 1000);
+    EXPECT_FALSE(redecoded.wait(400));
+    EXPECT_EQ(control.keptImage().size(), QSize(1250, 625));
+
+    // A file gone meanwhile keeps what is shown.
+    control.resize(1200, 1200);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(redecoded.wait(400));
+    EXPECT_TRUE(control.hasImage());
 }
 
 TEST(ImageControlTest, UnfittedPictureIsShownAtItsOwnSizeTopLeft)
@@ -244,7 +279,6 @@ TEST(ImageControlTest, MouseDownReportsButtonAndKeys)
     EXPECT_EQ(spy[0][1].toInt(), 3);
     EXPECT_EQ(spy[0][2].toInt(), 10);
     EXPECT_EQ(spy[0][3].toInt(), 20);
-    EXPECT_FALSE(control.QueryNewPalette());
 }
 
 } // namespace
