@@ -25,7 +25,7 @@ void MatchList::clear()
     m_pairsOfFirst.clear();
 }
 
-CFileEntry* MatchList::entryAt(int position) const
+const CFileEntry* MatchList::entryAt(int position) const
 {
     if (position < 0 || position >= count())
         return nullptr;
@@ -57,7 +57,8 @@ void MatchList::remember(const CFileEntry& entry, const std::string& match)
         m_pairsOfFirst.insert(pairKey(entry.FullPath, match));
 }
 
-void MatchList::addPair(const std::string& source, const std::string& match)
+void MatchList::addPair(const std::string& source, const std::string& match,
+                        std::optional<std::int64_t> sourceSize)
 {
     const int i = find(source);
     if (i != -1 && knownPair(source, match))
@@ -66,10 +67,13 @@ void MatchList::addPair(const std::string& source, const std::string& match)
         return; // known the other way round
     CFileEntry* target = nullptr;
     if (i != -1 && !m_separatePairs) {
-        target = entryAt(i);
+        target = m_entries[static_cast<std::size_t>(i)].get();
     } else {
         auto entry = std::make_unique<CFileEntry>();
-        entry->SetPath(source);
+        if (sourceSize)
+            entry->SetPath(source, *sourceSize);
+        else
+            entry->SetPath(source);
         entry->Index = count();
         m_firstOfPath.try_emplace(source, entry->Index);
         target = entry.get();

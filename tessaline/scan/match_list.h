@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,7 +18,7 @@ class MatchList
 public:
     void clear();
     int count() const { return static_cast<int>(m_entries.size()); }
-    CFileEntry* entryAt(int position) const;
+    const CFileEntry* entryAt(int position) const;
     void removeAt(int position);
 
     bool separatePairs() const { return m_separatePairs; }
@@ -24,7 +26,9 @@ public:
 
     // The first entry whose FullPath equals `path` byte for byte; -1 when there is none.
     int find(const std::string& path) const;
-    void addPair(const std::string& source, const std::string& match);
+    // `sourceSize`, when the caller read it already, spares reading it again for a new entry.
+    void addPair(const std::string& source, const std::string& match,
+                 std::optional<std::int64_t> sourceSize = std::nullopt);
     // Stable, by FullPath in lower case.
     void sortByPath();
 

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unordered_map>
+
+#include "file_io.h"
 
 #include "match_list.h"
 #include "scan_engine.h"
@@ -84,12 +87,6 @@ private:
     std::chrono::steady_clock::time_point m_lastShown;
 };
 
-std::int64_t sizeOf(const std::string& path)
-{
-    struct stat st = {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
-}
-
 // Length of the valid UTF-8 sequence at s[i], or 0.
 std::size_t validSequence(std::string_view s, std::size_t i)
 {
@@ -119,7 +116,19 @@ std::size_t validSequence(std::string_view s, std::size_t i)
     return length;
 }
 
-void printJson(std::ostream& out, const MatchList& list)
+// The sizes of the files that matched, as the walk read them; a scan without sizes reads
+// them for the matched files only.
+using MatchSizes = std::unordered_map<std::string, std::int64_t>;
+
+std::int64_t sizeOf(const MatchSizes& known, const std::string& path)
+{
+    if (const auto it = known.find(path); it != known.end())
+        return it->second;
+    const auto st = fileStatus(path);
+    return st && S_ISREG(st->st_mode) ? st->st_size : 0;
+}
+
+void printJson(std::ostream& out, const MatchList& list, const MatchSizes& sizes)
 {
     out << "[";
     for (int i = 0; i < list.count(); ++i) {
@@ -128,7 +137,7 @@ void printJson(std::ostream& out, const MatchList& list)
             << ", \"size\": " << entry.Size << ", \"matches\": [";
         for (std::size_t m = 0; m < entry.Matches.size(); ++m) {
             out << (m ? ", " : "") << "{\"path\": " << jsonString(entry.Matches[m])
-                << ", \"size\": " << sizeOf(entry.Matches[m]) << "}";
+                << ", \"size\": " << sizeOf(sizes, entry.Matches[m]) << "}";
         }
         out << "]}";
     }
@@ -221,14 +230,21 @@ int runScanCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
     SourceIndex index;
     MatchList matches;
+    MatchSizes sizes;
     {
         ConsoleScanUi ui(err, errIsTerminal);
         ScanEngine engine(index, matches, ui);
+        if (json) {
+            engine.setMatchObserver([&sizes](const ScannedFile& file) {
+                if (file.sizeKnown)
+                    sizes.try_emplace(std::string(file.path), file.size);
+            });
+        }
         if (!engine.runScan(settings))
             return kExitInvalidDirectory;
     }
     if (json) {
-        printJson(out, matches);
+        printJson(out, matches, sizes);
     } else {
         for (int i = 0; i < matches.count(); ++i)
             out << ScanEngine::listLine(*matches.entryAt(i)) << '\n';

@@ -1,6 +1,6 @@
 #include "scan_engine.h"
 
-#include <cstring>
+#include <charconv>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,41 +16,11 @@ struct DirCloser
 
 // The status texts are written for every file: built in place, without printf, into one
 // reused string.
-class StatusText
+void appendNumber(std::string& text, int number)
 {
-public:
-    StatusText& add(std::string_view text)
-    {
-        std::memcpy(m_end, text.data(), text.size());
-        m_end += text.size();
-        return *this;
-    }
-    StatusText& add(int number)
-    {
-        char digits[12];
-        char* d = digits;
-        unsigned value =
-            number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
-        do {
-            *d++ = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        if (number < 0)
-            *m_end++ = '-';
-        while (d != digits)
-            *m_end++ = *--d;
-        return *this;
-    }
-    const std::string& into(std::string& buffer) const
-    {
-        buffer.assign(m_text, static_cast<std::size_t>(m_end - m_text));
-        return buffer;
-    }
-
-private:
-    char m_text[128];
-    char* m_end = m_text;
-};
+    char digits[16];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
 
 } // namespace
 
@@ -65,27 +35,45 @@ std::string ScanEngine::listLine(const CFileEntry& entry)
     return entry.FullPath + " matches to " + std::to_string(entry.Matches.size()) + " files";
 }
 
-void ScanEngine::walkDirectory(const std::string& folder, bool recurse, const FileAction& action)
+void ScanEngine::walkDirectory(const std::string& folder, bool recurse, const FileAction& action,
+                               Detail detail)
 {
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir)
         return;
     const int fd = ::dirfd(dir.get());
+    struct stat folderStatus = {};
+    if (detail == Detail::NoSizes && ::fstat(fd, &folderStatus) != 0)
+        return;
     std::string path = folder; // the folder, then each entry's name behind it
     const std::size_t folderLength = path.size();
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
+        path.resize(folderLength);
+        path += name;
+        if (entry->d_type == DT_DIR) {
+            if (recurse)
+                walkDirectory(path + "/", true, action, detail);
+            continue;
+        }
+        if (detail == Detail::NoSizes && entry->d_type == DT_REG) {
+            // A plain file: the listing says all that is needed.
+            action({path,
+                    0,
+                    {static_cast<std::uint64_t>(folderStatus.st_dev),
+                     static_cast<std::uint64_t>(entry->d_ino), true},
+                    false});
+            continue;
+        }
         struct stat st = {};
         // The entry itself first: a link to a folder is not followed.
         if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        path.resize(folderLength);
-        path += name;
-        if (S_ISDIR(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) { // a file system that does not report entry types
             if (recurse)
-                walkDirectory(path + "/", true, action);
+                walkDirectory(path + "/", true, action, detail);
             continue;
         }
         if (S_ISLNK(st.st_mode) && ::fstatat(fd, entry->d_name, &st, 0) != 0)
@@ -95,7 +83,8 @@ void ScanEngine::walkDirectory(const std::string& folder, bool recurse, const Fi
         action(
             {path,
              st.st_size,
-             {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true}});
+             {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true},
+             true});
     }
 }
 
@@ -106,14 +95,18 @@ bool ScanEngine::folderIsValid(const std::string& text) const
     return scratch.DirectoryExists();
 }
 
+void ScanEngine::showStatus()
+{
+    m_ui.setStatus(m_status);
+}
+
 void ScanEngine::load(const ScannedFile& file)
 {
     m_index.add(file);
-    m_ui.setStatus(StatusText()
-                       .add("Loading Source Information: ")
-                       .add(m_index.count())
-                       .add(" files loaded")
-                       .into(m_statusText));
+    m_status.assign("Loading Source Information: ");
+    appendNumber(m_status, m_index.count());
+    m_status += " files loaded";
+    showStatus();
 }
 
 void ScanEngine::compare(const ScannedFile& file)
@@ -121,17 +114,30 @@ void ScanEngine::compare(const ScannedFile& file)
     ++m_filesScanned;
     m_index.lookup(file, m_positions);
     if (!m_positions.empty()) {
+        if (m_matchObserver)
+            m_matchObserver(file);
         const std::string match(file.path);
-        for (int position : m_positions)
-            m_matches.addPair(m_index.entryAt(position)->FullPath, match);
+        for (int position : m_positions) {
+            const CFileEntry& source = *m_index.entryAt(position);
+            m_matches.addPair(source.FullPath, match,
+                              m_sizesRead ? std::optional(source.Size) : std::nullopt);
+        }
     }
-    m_ui.setStatus(StatusText()
-                       .add("Comparing Files: ")
-                       .add(m_matches.count())
-                       .add(" matches found of ")
-                       .add(m_filesScanned)
-                       .add(" files scanned")
-                       .into(m_statusText));
+    m_status.assign("Comparing Files: ");
+    appendNumber(m_status, m_matches.count());
+    m_status += " matches found of ";
+    appendNumber(m_status, m_filesScanned);
+    m_status += " files scanned";
+    showStatus();
+}
+
+void ScanEngine::finish(bool minimized)
+{
+    m_ui.setScanEnabled(true);
+    m_ui.setCloseEnabled(true);
+    m_scanning = false;
+    if (!minimized)
+        m_ui.setBusy(false);
 }
 
 bool ScanEngine::runScan(const ScanSettings& settings)
@@ -141,6 +147,7 @@ bool ScanEngine::runScan(const ScanSettings& settings)
     else
         m_ui.setBusy(true);
     m_scanning = true;
+    m_status = settings.status;
     m_ui.setScanEnabled(false);
     m_ui.setCloseEnabled(false);
     m_ui.setDeleteEnabled(false);
@@ -152,36 +159,39 @@ bool ScanEngine::runScan(const ScanSettings& settings)
     const std::string& second = weedSource ? settings.sourceDir : settings.archiveDir;
     const bool secondRecurses = weedSource ? settings.sourceSubdirs : settings.archiveSubdirs;
 
+    const std::string* rejected = nullptr;
     for (const std::string* folder : {&first, &second}) {
-        if (!folderIsValid(*folder)) {
-            m_ui.reportInvalidDirectory(scan_text::kInvalidDirectory + *folder);
-            m_ui.setScanEnabled(true);
-            m_ui.setCloseEnabled(true);
-            m_scanning = false;
-            if (!settings.minimize)
-                m_ui.setBusy(false);
-            return false;
-        }
+        if (!rejected && !folderIsValid(*folder))
+            rejected = folder;
+    }
+    if (rejected) {
+        m_ui.reportInvalidDirectory(scan_text::kInvalidDirectory + *rejected);
+        finish(settings.minimize);
+        return false;
     }
 
+    m_sizesRead = settings.includeSizes;
+    const Detail detail = m_sizesRead ? Detail::Sizes : Detail::NoSizes;
     m_index.clear();
     m_index.setIncludeSizes(settings.includeSizes);
     m_matches.clear();
     m_matches.setSeparatePairs(settings.mode != ScanMode::CompareSourceToDestination);
 
-    walkDirectory(first + "/", firstRecurses, [this](const ScannedFile& file) { load(file); });
-    m_index.setProgressLabel([this](const std::string& text) { m_ui.setStatus(text); });
+    walkDirectory(
+        first + "/", firstRecurses, [this](const ScannedFile& file) { load(file); }, detail);
+    m_index.setProgressLabel([this](const std::string& text) {
+        m_status = text;
+        showStatus();
+    });
     m_index.buildIndexes();
 
     m_filesScanned = 0;
-    walkDirectory(second + "/", secondRecurses, [this](const ScannedFile& file) { compare(file); });
+    walkDirectory(
+        second + "/", secondRecurses, [this](const ScannedFile& file) { compare(file); }, detail);
     m_matches.sortByPath();
+    finish(true); // the busy cursor stays while the list fills
 
-    m_ui.setScanEnabled(true);
-    m_ui.setCloseEnabled(true);
-    m_scanning = false;
-
-    const std::string shown = m_ui.status();
+    const std::string shown = m_status;
     m_ui.setStatus(scan_text::kFillingList);
     m_ui.refillList();
     m_ui.setStatus(shown);

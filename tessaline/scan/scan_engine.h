@@ -13,7 +13,6 @@ class ScanUi
 public:
     virtual ~ScanUi() = default;
     virtual void setStatus(const std::string& text) = 0;
-    virtual std::string status() const = 0;
     virtual void setScanEnabled(bool enabled) = 0;
     virtual void setCloseEnabled(bool enabled) = 0;
     virtual void setDeleteEnabled(bool enabled) = 0;
@@ -27,12 +26,11 @@ public:
     virtual void playSound(const std::string& file) = 0;
 };
 
-// A scan without a window: it keeps the status text and needs nothing else.
+// A scan without a window: it needs nothing of one.
 class WindowlessScanUi : public ScanUi
 {
 public:
-    void setStatus(const std::string& text) override { m_status = text; }
-    std::string status() const override { return m_status; }
+    void setStatus(const std::string&) override {}
     void setScanEnabled(bool) override {}
     void setCloseEnabled(bool) override {}
     void setDeleteEnabled(bool) override {}
@@ -41,9 +39,6 @@ public:
     void refillList() override {}
     void reportInvalidDirectory(const std::string&) override {}
     void playSound(const std::string&) override {}
-
-private:
-    std::string m_status;
 };
 
 enum class ScanMode
@@ -63,6 +58,9 @@ struct ScanSettings
     bool archiveSubdirs = true;
     bool includeSizes = true;
     bool minimize = false;
+    // What the status line says when the scan starts; it says so again after a scan that
+    // wrote nothing there.
+    std::string status;
 };
 
 namespace scan_text {
@@ -77,15 +75,26 @@ class ScanEngine
 {
 public:
     using FileAction = std::function<void(const ScannedFile&)>;
+    // What to read of each file besides its path and identity.
+    enum class Detail
+    {
+        Sizes,  // one stat per entry
+        NoSizes // the folder listing's entry types suffice; sizes are left unknown
+    };
 
     ScanEngine(SourceIndex& index, MatchList& matches, ScanUi& ui);
 
     // False when a folder was rejected.
     bool runScan(const ScanSettings& settings);
+    // Called for every file of the second folder that matched something, before its pairs are
+    // recorded.
+    void setMatchObserver(FileAction observer) { m_matchObserver = std::move(observer); }
+
     // Calls `action` for every file below `folder` (which ends with "/"), in listing order,
     // depth first when `recurse` is set. Symlinked folders are not followed; folders that
     // cannot be listed are skipped.
-    static void walkDirectory(const std::string& folder, bool recurse, const FileAction& action);
+    static void walkDirectory(const std::string& folder, bool recurse, const FileAction& action,
+                              Detail detail = Detail::Sizes);
 
     int filesScanned() const { return m_filesScanned; }
     bool scanning() const { return m_scanning; }
@@ -97,12 +106,18 @@ private:
     bool folderIsValid(const std::string& text) const;
     void load(const ScannedFile& file);
     void compare(const ScannedFile& file);
+    // Shows `m_status` and keeps it: the engine knows what the status line says.
+    void showStatus();
+    // Ends a scan, run to its end or given up: the buttons back, the busy cursor gone.
+    void finish(bool minimized);
 
     SourceIndex& m_index;
     MatchList& m_matches;
     ScanUi& m_ui;
     int m_filesScanned = 0;
     bool m_scanning = false;
+    bool m_sizesRead = true;
+    FileAction m_matchObserver;
     std::vector<int> m_positions; // reused by every lookup
-    std::string m_statusText;     // reused by every status text
+    std::string m_status;         // the status line's text, rebuilt in place for every file
 };

@@ -23,13 +23,14 @@ struct FileIdentity
     }
 };
 
-// A file as the directory walk met it: its path, size and identity, read with one stat. The
-// path is only lent for the length of the call that receives it.
+// A file as the directory walk met it: its path, size and identity. The path is only lent for
+// the length of the call that receives it.
 struct ScannedFile
 {
     std::string_view path;
     std::int64_t size = 0;
     FileIdentity identity;
+    bool sizeKnown = true; // false when the walk was told not to read sizes (size is then 0)
 };
 
 // The files of the scan's first folder, indexed by exact name and by size, answering which of

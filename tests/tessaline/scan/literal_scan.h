@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "file_entry.h"
+#include "recording_scan_ui.h"
 #include "scan_engine.h"
 
 namespace literal {
@@ -161,7 +162,8 @@ public:
 };
 
 // runScan, step by step, with the same walk and the same window operations.
-inline bool runScan(const ScanSettings& s, SourceIndex& index, MatchList& matches, ScanUi& ui)
+inline bool runScan(const ScanSettings& s, SourceIndex& index, MatchList& matches,
+                    RecordingScanUi& ui)
 {
     if (s.minimize)
         ui.hideToTrayWith();

@@ -14,7 +14,7 @@ public:
         m_status = text;
         log.push_back("status " + text);
     }
-    std::string status() const override { return m_status; }
+    std::string status() const { return m_status; }
     void setScanEnabled(bool on) override
     {
         scanEnabled = on, log.push_back(on ? "scan on" : "scan off");

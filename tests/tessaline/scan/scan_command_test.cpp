@@ -93,6 +93,11 @@ TEST_F(ScanCommandTest, JsonOutput)
                   ", \"size\": 4, \"matches\": [{\"path\": " + jsonString(path("arc/sub/b.gif")) +
                   ", \"size\": 4}]}\n]\n");
     EXPECT_EQ(run({"--json", "--no-sizes", path("src"), path("src")}).out, "[]\n");
+    // Matched by name without sizes: the sizes printed are still the files' own.
+    EXPECT_EQ(run({"--json", "--no-sizes", path("src"), path("arc")}).out,
+              "[\n {\"path\": " + jsonString(path("src/a.jpg")) +
+                  ", \"size\": 2, \"matches\": [{\"path\": " + jsonString(path("arc/a.jpg")) +
+                  ", \"size\": 1}]}\n]\n");
 }
 
 TEST(JsonStringTest, EscapesLosslessly)

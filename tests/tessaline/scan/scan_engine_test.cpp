@@ -281,6 +281,50 @@ TEST_F(ScanCaseTest, TheSameFileNeverPairsWithItself)
     }
 }
 
+TEST_F(ScanCaseTest, WalkWithoutSizesMeetsTheSameFilesWithTheSameIdentities)
+{
+    m_dir.write("arc/a.jpg", "1");
+    m_dir.write("arc/sub/b.jpg", "22");
+    m_dir.write("arc/sub/deeper/c.jpg", "333");
+    fs::create_symlink(m_dir / "arc/a.jpg", m_dir / "arc/sub/link.jpg");
+    fs::create_directory_symlink(m_dir / "arc/sub", m_dir / "arc/folder-link");
+    struct Walked
+    {
+        std::string path;
+        std::int64_t size;
+        std::uint64_t device, inode;
+        bool sizeKnown;
+    };
+    auto walk = [&](ScanEngine::Detail detail) {
+        std::vector<Walked> walked;
+        ScanEngine::walkDirectory(
+            path("arc") + "/", true,
+            [&](const ScannedFile& f) {
+                walked.push_back({std::string(f.path), f.size, f.identity.device, f.identity.inode,
+                                  f.sizeKnown});
+            },
+            detail);
+        return walked;
+    };
+    const auto sized = walk(ScanEngine::Detail::Sizes);
+    const auto unsized = walk(ScanEngine::Detail::NoSizes);
+    ASSERT_EQ(sized.size(), 4u);
+    ASSERT_EQ(unsized.size(), sized.size());
+    for (std::size_t i = 0; i < sized.size(); ++i) {
+        SCOPED_TRACE(sized[i].path);
+        struct stat st = {};
+        ASSERT_EQ(::stat(sized[i].path.c_str(), &st), 0);
+        EXPECT_EQ(sized[i].size, st.st_size);
+        EXPECT_TRUE(sized[i].sizeKnown);
+        EXPECT_EQ(unsized[i].path, sized[i].path);
+        EXPECT_EQ(unsized[i].device, static_cast<std::uint64_t>(st.st_dev));
+        EXPECT_EQ(unsized[i].inode, static_cast<std::uint64_t>(st.st_ino));
+    }
+    // Sizes are left unknown where the listing told enough; a link still needed a look.
+    for (const Walked& w : unsized)
+        EXPECT_EQ(w.sizeKnown, w.path.ends_with("link.jpg")) << w.path;
+}
+
 TEST_F(ScanCaseTest, SymlinkLoopIsNotFollowed)
 {
     m_dir.write("arc/a.jpg", "1");
