@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,11 +130,17 @@ ImageInfo readJpeg(const Bytes& b)
 {
     std::size_t at = 2;
     while (b.has(at, 4)) {
-        if (b.u8(at) != 0xFF)
-            return {};
+        if (b.u8(at) != 0xFF) { // stray bytes between segments: skipped, as libjpeg does
+            ++at;
+            continue;
+        }
         const unsigned marker = b.u8(at + 1);
         if (marker == 0xFF) { // fill byte
             ++at;
+            continue;
+        }
+        if (marker == 0x00) { // a stuffed zero is no marker: skipped like stray bytes
+            at += 2;
             continue;
         }
         if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
@@ -229,6 +236,22 @@ ImageInfo readImageInfo(const std::filesystem::path& file)
 
 namespace {
 
+// The bytes an uncompressed BMP needs: the pixel offset plus every row, each padded to four
+// bytes. Nothing when the header's numbers overflow 64 bits: no file holds that much.
+std::optional<std::uint64_t> bmpBytesNeeded(std::uint32_t pixelOffset, const ImageInfo& info)
+{
+    const auto width = static_cast<std::uint64_t>(info.width);
+    const auto height = static_cast<std::uint64_t>(info.height);
+    const auto bits = static_cast<std::uint64_t>(info.bitsPerPixel);
+    std::uint64_t rowBits = 0, pixelBytes = 0, needed = 0;
+    if (__builtin_mul_overflow(width, bits, &rowBits) ||
+        __builtin_add_overflow(rowBits, std::uint64_t{31}, &rowBits) ||
+        __builtin_mul_overflow(rowBits / 32 * 4, height, &pixelBytes) ||
+        __builtin_add_overflow(pixelBytes, std::uint64_t{pixelOffset}, &needed))
+        return std::nullopt;
+    return needed;
+}
+
 bool bmpIsComplete(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -236,20 +259,18 @@ bool bmpIsComplete(const std::filesystem::path& file)
     in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     const Bytes b(head);
-    if (!b.has(0, 54) || b.le32(14) < 40)
-        return true; // an old-style header: left to the decoder
-    const std::uint32_t compression = b.le32(30);
+    const ImageInfo info = readBmp(b);
+    if (!info.valid() || !b.has(10, 4))
+        return false; // not even the header is there
+    // The core header (12 bytes) knows no compression; the others say it at offset 30.
+    const std::uint32_t headerSize = b.le32(14);
+    const std::uint32_t compression = headerSize >= 20 && b.has(30, 4) ? b.le32(30) : 0;
     if (compression != 0 && compression != 3)
         return true; // run-length data has no fixed size
-    const ImageInfo info = readBmp(b);
-    const auto stride =
-        (static_cast<std::uintmax_t>(info.width) * static_cast<std::uintmax_t>(info.bitsPerPixel) +
-         31) /
-        32 * 4;
-    const std::uintmax_t needed = b.le32(10) + stride * static_cast<std::uintmax_t>(info.height);
+    const auto needed = bmpBytesNeeded(b.le32(10), info);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    return !error && size >= needed;
+    return !error && needed && size >= *needed;
 }
 
 bool jpegIsComplete(const std::filesystem::path& file)
@@ -269,12 +290,15 @@ bool jpegIsComplete(const std::filesystem::path& file)
     if (!in.read(reinterpret_cast<char*>(marker), 2) || marker[0] != 0xFF || marker[1] != 0xD8)
         return false;
     for (;;) {
-        if (!in.read(reinterpret_cast<char*>(marker), 2) || marker[0] != 0xFF)
+        if (!in.read(reinterpret_cast<char*>(marker), 2))
             return false;
-        if (marker[1] == 0xFF) {
+        if (marker[0] != 0xFF || marker[1] == 0xFF) {
+            // A stray byte before the marker, or a fill byte: look again one byte on.
             in.seekg(-1, std::ios::cur);
             continue;
         }
+        if (marker[1] == 0x00)
+            continue; // a stuffed zero between segments is stray too
         if (marker[1] == 0xD9)
             return true;
         if (!in.read(reinterpret_cast<char*>(marker + 2), 2))

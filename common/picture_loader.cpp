@@ -36,6 +36,26 @@ int typeOfFormat(const QByteArray& format)
     return kImageOther;
 }
 
+// Bits per pixel of a decoded picture as a file would store it: 32-bit pixels without alpha
+// are 24-bit colour, a palette of two or sixteen colours is one or four bits.
+int fileDepthOf(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        return 1;
+    case QImage::Format_Indexed8:
+        return image.colorCount() <= 2 ? 1 : image.colorCount() <= 16 ? 4 : 8;
+    case QImage::Format_RGB32:
+    case QImage::Format_RGBX8888:
+        return 24;
+    case QImage::Format_RGBX64:
+        return 48;
+    default:
+        return image.depth();
+    }
+}
+
 // A JPEG decodes cheaply at n/8 of its size. Decode at the smallest such size that still
 // covers `target` and leave the last step to the display, which scales the kept picture
 // anyway: one smooth scaling instead of two.
@@ -93,14 +113,16 @@ LoadedPicture PictureLoader::load(const std::filesystem::path& path, QSize fitIn
     if (!reader.read(&image) || image.isNull())
         return {};
     ImageInfo info = readImageInfo(path);
-    if (!pictureIsComplete(path, info.type))
-        return {};
     if (!info.valid()) {
+        // A header we do not read ourselves: the decoder's word for the format, and the depth
+        // of the pixels it produced as the file holds them.
         info.type = static_cast<ImageType>(typeOfFormat(format));
         info.width = stored.isValid() ? stored.width() : image.width();
         info.height = stored.isValid() ? stored.height() : image.height();
-        info.bitsPerPixel = image.depth();
+        info.bitsPerPixel = fileDepthOf(image);
     }
+    if (!pictureIsComplete(path, info.type))
+        return {};
     result.image = std::move(image);
     result.info = info;
     return result;

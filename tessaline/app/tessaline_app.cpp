@@ -20,12 +20,10 @@ CTessalineApp::CTessalineApp(Services services, QObject* parent)
         m_services.tray = std::make_unique<SystemTrayIcon>();
     if (!m_services.messages)
         m_services.messages = std::make_unique<DialogMessageService>();
-    qApp->installEventFilter(this);
 }
 
 CTessalineApp::~CTessalineApp()
 {
-    qApp->removeEventFilter(this);
     hideSplash();
 }
 
@@ -56,6 +54,8 @@ void CTessalineApp::showSplash(const QPixmap& picture)
         return;
     m_splash = new SplashWindow(picture, m_frame.get());
     connect(m_splash, &SplashWindow::expired, this, &CTessalineApp::hideSplash);
+    // Every key and click of the application comes here first while the splash shows.
+    qApp->installEventFilter(this);
     m_splash->show();
     m_splash->repaint();
 }
@@ -64,6 +64,7 @@ void CTessalineApp::hideSplash()
 {
     if (!m_splash)
         return;
+    qApp->removeEventFilter(this);
     m_splash->hide();
     m_splash->deleteLater(); // it may be in the middle of its own timer signal
     m_splash = nullptr;

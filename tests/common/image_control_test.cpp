@@ -106,6 +106,64 @@ std::string pngClaiming(std::uint32_t width, std::uint32_t height)
     return png;
 }
 
+// Where the segment that starts at `at` ends (marker, two length bytes, content).
+std::size_t segmentEnd(const std::string& jpeg, std::size_t at)
+{
+    return at + 2 +
+           (static_cast<std::size_t>(static_cast<unsigned char>(jpeg[at + 2])) << 8 |
+            static_cast<unsigned char>(jpeg[at + 3]));
+}
+
+// A JPEG with stray bytes between its first two segments, which decoders skip with a warning.
+std::string jpegWithStrayBytes(const std::string& jpeg)
+{
+    std::string bytes = jpeg;
+    bytes.insert(segmentEnd(bytes, 2), std::string("\x00\x12\x34", 3));
+    return bytes;
+}
+
+std::string jpegWithStrayBytes()
+{
+    return jpegWithStrayBytes(bytesOf(gradient(16, 9, QImage::Format_RGB32), "JPEG"));
+}
+
+// A JPEG carrying a small JPEG of its own (as a camera's thumbnail) in a metadata segment: the
+// thumbnail's end marker comes long before the picture's.
+std::string jpegWithThumbnail(const std::string& jpeg)
+{
+    const std::string thumbnail = bytesOf(gradient(8, 8, QImage::Format_RGB32), "JPEG");
+    std::string segment = "\xFF\xE1";
+    const std::size_t length = 2 + 6 + thumbnail.size();
+    segment += static_cast<char>(length >> 8);
+    segment += static_cast<char>(length & 0xFF);
+    segment += std::string("Exif\0\0", 6) + thumbnail;
+    std::string bytes = jpeg;
+    bytes.insert(segmentEnd(bytes, 2), segment);
+    return bytes;
+}
+
+// A BMP with the old 12-byte core header, 24 bits per pixel: Qt writes only newer headers.
+std::string coreBmp(int width, int height)
+{
+    const int stride = (width * 3 + 3) / 4 * 4;
+    std::string b = "BM";
+    auto le = [&](std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            b += static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    le(static_cast<std::uint32_t>(26 + stride * height), 4);
+    le(0, 4);
+    le(26, 4);
+    le(12, 4);
+    le(static_cast<std::uint32_t>(width), 2);
+    le(static_cast<std::uint32_t>(height), 2);
+    le(1, 2);
+    le(24, 2);
+    for (int i = 0; i < stride * height; ++i)
+        b += static_cast<char>(i * 7);
+    return b;
+}
+
 struct Fixture
 {
     const char* name;
@@ -132,7 +190,12 @@ TEST(ImageControlTest, DescribesEachFormatFromItsFile)
         {"palette.png", bytesOf(paletted(10, 10), "PNG"), 4, 10, 10, 8},
         {"png-named.jpg", bytesOf(gradient(3, 3, QImage::Format_RGB32), "PNG"), 4, 3, 3, 24},
         {"wide.png", bytesOf(gradient(40000, 2, QImage::Format_RGB32), "PNG"), 4, 40000, 2, 24},
-        {"other.ppm", bytesOf(gradient(4, 3, QImage::Format_RGB32), "PPM"), 5, 4, 3, 32},
+        {"other.ppm", bytesOf(gradient(4, 3, QImage::Format_RGB32), "PPM"), 5, 4, 3, 24},
+        {"grey.pgm", bytesOf(gradient(4, 3, QImage::Format_Grayscale8), "PGM"), 5, 4, 3, 8},
+        {"stray-bytes.jpg", jpegWithStrayBytes(), 1, 16, 9, 24},
+        {"thumbnail.jpg", jpegWithThumbnail(bytesOf(gradient(16, 9, QImage::Format_RGB32), "JPEG")),
+         1, 16, 9, 24},
+        {"core.bmp", coreBmp(6, 4), 0, 6, 4, 24},
     };
     for (const Fixture& f : fixtures) {
         CImageControl control;
@@ -158,6 +221,12 @@ TEST(ImageControlTest, BadFilesLeaveTheControlEmpty)
         {"cut.jpg", jpeg.substr(0, jpeg.size() * 2 / 3), 0, 0, 0, 0},
         {"cut.bmp", bmp.substr(0, bmp.size() / 2), 0, 0, 0, 0},
         {"bomb.png", pngClaiming(100000, 100000), 0, 0, 0, 0},
+        {"cut-core.bmp", coreBmp(64, 64).substr(0, 26 + 64 * 3 * 32), 0, 0, 0, 0},
+        {"cut-stray-bytes.jpg",
+         jpegWithStrayBytes(jpeg).substr(0, jpegWithStrayBytes(jpeg).size() * 2 / 3), 0, 0, 0, 0},
+        {"cut-with-thumbnail.jpg",
+         jpegWithThumbnail(jpeg).substr(0, jpegWithThumbnail(jpeg).size() - jpeg.size() / 3), 0, 0,
+         0, 0},
     };
     for (const Fixture& f : fixtures) {
         CImageControl control;

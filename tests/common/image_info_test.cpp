@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_dir.h"
+
 namespace {
 
 ImageInfo infoOf(const std::string& bytes)
@@ -58,6 +60,9 @@ TEST(ImageInfoTest, ReadsTheFileHeader)
          "BM" + le(0, 12) + le(12, 4) + le(33, 2) + le(7, 2) + le(1, 2) + le(1, 2),
          {kImageBmp, 33, 7, 1}},
         {"baseline JPEG", jpegFrame(0xC0, 6000, 4000, 8, 3), {kImageJpeg, 6000, 4000, 24}},
+        {"JPEG with stray bytes before a marker",
+         jpegFrame(0xC0, 30, 20, 8, 3).insert(12, std::string("\x00\x7F\x01", 3)),
+         {kImageJpeg, 30, 20, 24}},
         {"progressive grey JPEG", jpegFrame(0xC2, 65535, 2, 8, 1), {kImageJpeg, 65535, 2, 8}},
         {"CMYK JPEG", jpegFrame(0xC1, 10, 10, 8, 4), {kImageJpeg, 10, 10, 32}},
         {"GIF with global table",
@@ -80,6 +85,40 @@ TEST(ImageInfoTest, ReadsTheFileHeader)
         EXPECT_EQ(info.width, c.expected.width) << c.what;
         EXPECT_EQ(info.height, c.expected.height) << c.what;
         EXPECT_EQ(info.bitsPerPixel, c.expected.bitsPerPixel) << c.what;
+    }
+}
+
+TEST(ImageInfoTest, BmpCompletenessTakesTheHeaderAtItsWord)
+{
+    TempDir dir;
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        bool complete;
+    };
+    const std::string rows(2 * 8, 'x'); // 2 × 2 pixels at 24 bits: two rows of 8 bytes
+    const Case cases[] = {
+        {"whole", bmpHeader(2, 2, 24) + rows, true},
+        {"one row short", bmpHeader(2, 2, 24) + rows.substr(0, 8), false},
+        {"core header, whole",
+         "BM" + le(0, 8) + le(26, 4) + le(12, 4) + le(2, 2) + le(2, 2) + le(1, 2) + le(24, 2) +
+             rows,
+         true},
+        {"core header, cut",
+         "BM" + le(0, 8) + le(26, 4) + le(12, 4) + le(2, 2) + le(2, 2) + le(1, 2) + le(24, 2) +
+             rows.substr(0, 3),
+         false},
+        {"absurd size and depth", bmpHeader(0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF) + rows, false},
+        {"header cut short", bmpHeader(2, 2, 24).substr(0, 20), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.bytes;
+        // The pixel offset of the full header: 54 bytes.
+        if (bytes.size() >= 14 && bytes.compare(14, 4, le(40, 4)) == 0)
+            bytes.replace(10, 4, le(54, 4));
+        EXPECT_EQ(pictureIsComplete(dir.write("p.bmp", bytes), kImageBmp), c.complete);
     }
 }
 

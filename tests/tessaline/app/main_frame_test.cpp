@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -431,6 +432,32 @@ TEST_F(MainFrameTest, KeyDuringSplashOnlyRemovesTheSplash)
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.mainFrame()));
     QTest::keyClick(app.mainFrame(), Qt::Key_Escape); // now it acts
     EXPECT_FALSE(app.mainFrame()->isVisible());
+}
+
+TEST_F(MainFrameTest, EventsAreWatchedOnlyWhileTheSplashShows)
+{
+    struct WatchingApp : CTessalineApp
+    {
+        using CTessalineApp::CTessalineApp;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            ++seen;
+            return CTessalineApp::eventFilter(watched, event);
+        }
+        int seen = 0;
+    };
+    WatchingApp app({std::make_unique<FakeTray>(), std::make_unique<FakeMessages>()});
+    ASSERT_TRUE(app.start());
+    ASSERT_NE(app.splash(), nullptr);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(app.mainFrame(), &key);
+    EXPECT_EQ(app.splash(), nullptr);
+    const int seenWithSplash = app.seen;
+    EXPECT_GT(seenWithSplash, 0);
+
+    QCoreApplication::sendEvent(app.mainFrame(), &key);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.seen, seenWithSplash);
 }
 
 TEST_F(MainFrameTest, ClickDuringSplashIsConsumedAndTheTimerRemovesIt)
