@@ -40,6 +40,13 @@ public:
         return file;
     }
 
+    // Replaces a file's content in place (same file, same inode).
+    static void overwrite(const std::filesystem::path& file, std::string_view content)
+    {
+        std::ofstream(file, std::ios::binary | std::ios::in)
+            .write(content.data(), static_cast<std::streamsize>(content.size()));
+    }
+
     static std::string read(const std::filesystem::path& file)
     {
         std::ifstream in(file, std::ios::binary);

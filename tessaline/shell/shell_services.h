@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class ConflictResolver;
 class FileErrorReporter;
 class QMenu;
 class QWidget;
@@ -35,6 +36,7 @@ struct ShellServices
     UserPrompts* prompts = nullptr;
     FileOpener* opener = nullptr;
     FileErrorReporter* errors = nullptr;
+    ConflictResolver* conflicts = nullptr;
 };
 
 class DialogUserPrompts : public UserPrompts

@@ -150,10 +150,13 @@ TEST_F(SelectDirTest, ChoosingADriveEntersIt)
     CSelectDir dialog;
     dialog.Prepare(false, m_start);
     dialog.show();
-    ASSERT_GE(dialog.driveList()->count(), 1);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_GE(dialog.driveList()->count(), 2); // the root and the (test's own) home folder
     EXPECT_EQ(dialog.driveList()->itemText(0), QStringLiteral("/"));
-    dialog.driveList()->setCurrentIndex(0);
-    Q_EMIT dialog.driveList()->activated(0);
+    dialog.driveList()->setCurrentIndex(1);
+    dialog.driveList()->setFocus();
+    QTest::keyClick(dialog.driveList(), Qt::Key_Home); // to the first drive, by keyboard
     EXPECT_EQ(fs::current_path().string(), "/");
     dialog.accept();
     EXPECT_EQ(dialog.ChosenFolder, "/"); // the root keeps its separator

@@ -1,7 +1,12 @@
 #include <deque>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "folder_reader.h"
@@ -68,6 +73,47 @@ protected:
         for (int i = 0; i < m_list.itemCount(); ++i)
             list << m_list.itemLabel(i);
         return list;
+    }
+
+    // Renames the item in `row` as a user does: F2, the new text, Enter.
+    void renameByKeys(int row, const QString& text)
+    {
+        m_list.show();
+        m_list.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_list));
+        m_list.setFocus();
+        m_list.SelectItem(row, true);
+        QTest::keyClick(&m_list, Qt::Key_F2);
+        auto* editor = m_list.findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over once control is back in the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_list.isEditingLabel(); }));
+    }
+
+    // Opens the context menu at `pos` of `view` and picks the entry `text` from it.
+    static void pickFromContextMenu(QAbstractItemView* view, QPoint pos, const QString& text)
+    {
+        bool picked = false;
+        QTimer::singleShot(0, view, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    picked = true;
+                    return;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+        QCoreApplication::sendEvent(view->viewport(), &event);
+        EXPECT_TRUE(picked) << text.toStdString();
     }
 
     // Shows a folder with the given files, the first one current.
@@ -206,8 +252,7 @@ TEST_F(NamespaceViewsTest, CopyAdvancesAndStaysOnTheLastItem)
 TEST_F(NamespaceViewsTest, RenameKeepsTheExtensionAndShowsTheTextAsTyped)
 {
     showFiles({"a.jpg", "z.jpg"});
-    m_list.SelectItem(0, true);
-    m_list.SetItemLabel(0, QStringLiteral("holiday"));
+    renameByKeys(0, QStringLiteral("holiday"));
     EXPECT_TRUE(fs::exists(m_dir / "shown/holiday.jpg"));
     EXPECT_FALSE(fs::exists(m_dir / "shown/a.jpg"));
     EXPECT_EQ(m_list.itemLabel(0), QStringLiteral("holiday"));
@@ -337,6 +382,46 @@ TEST_F(NamespaceViewsTest, ClickBesideAnItemSelectsTheItemInThatRow)
     QTest::mouseClick(m_list.viewport(), Qt::LeftButton, {},
                       QPoint(m_list.viewport()->width() - 3, second.center().y()));
     EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
+}
+
+TEST_F(NamespaceViewsTest, FileContextMenuActsOnTheItemUnderThePointer)
+{
+    showFiles({"a.jpg", "b.jpg"});
+    m_list.resize(300, 200);
+    m_list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_list));
+    const QPoint second = m_list.visualRect(m_list.model()->index(1, 0)).center();
+
+    pickFromContextMenu(&m_list, second, QStringLiteral("Copy Path"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(path("shown/b.jpg")));
+    EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
+
+    pickFromContextMenu(&m_list, second, QStringLiteral("Move to Trash"));
+    EXPECT_FALSE(fs::exists(m_dir / "shown/b.jpg"));
+    EXPECT_TRUE(fs::exists(m_dir / "shown/a.jpg"));
+    EXPECT_EQ(labels(), QStringList{QStringLiteral("a.jpg")});
+}
+
+TEST_F(NamespaceViewsTest, NewFolderFromTheTreeMenu)
+{
+    fs::create_directories(m_dir / "parent");
+    m_tree.resize(300, 400);
+    m_tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_tree));
+    m_tree.SelectPath(path("parent"));
+    const QPoint at = m_tree.visualRect(m_tree.currentIndex()).center();
+
+    m_prompts.typed = QStringLiteral("Neue Bilder");
+    pickFromContextMenu(&m_tree, at, QStringLiteral("New Folder\u2026"));
+    EXPECT_TRUE(fs::is_directory(m_dir / "parent/Neue Bilder"));
+    const QModelIndex parent = m_tree.currentIndex();
+    ASSERT_EQ(m_tree.model()->rowCount(parent), 1);
+    EXPECT_EQ(m_tree.model()->index(0, 0, parent).data().toString(), QStringLiteral("Neue Bilder"));
+
+    m_prompts.typed = QStringLiteral("a/b");
+    pickFromContextMenu(&m_tree, at, QStringLiteral("New Folder\u2026"));
+    EXPECT_FALSE(fs::exists(m_dir / "parent/a"));
+    EXPECT_EQ(m_prompts.told.size(), 1);
 }
 
 TEST_F(NamespaceViewsTest, ListWithoutTreeSaysSo)

@@ -91,6 +91,25 @@ TEST_F(ShellFileOperationTest, MoveCopyAndRenameWithAndWithoutAnExistingDestinat
     }
 }
 
+TEST_F(ShellFileOperationTest, RenameWithoutConfirmedReplacementNeverReplaces)
+{
+    // The name was free when the user chose it; a file that took it meanwhile stays.
+    const auto source = m_dir.write("a.jpg", "renamed");
+    const auto taken = m_dir.write("b.jpg", "appeared meanwhile");
+    ShellFileOperation(FileOp::Rename, source.string(), taken.string(), false,
+                       {&m_reporter, nullptr, false});
+    EXPECT_EQ(TempDir::read(source), "renamed");
+    EXPECT_EQ(TempDir::read(taken), "appeared meanwhile");
+    ASSERT_EQ(m_reporter.errors.size(), 1u);
+    EXPECT_EQ(m_reporter.errors[0].code, std::errc::file_exists);
+
+    ShellFileOperation(FileOp::Rename, source.string(), (m_dir / "c.jpg").string(), false,
+                       {&m_reporter, nullptr, false});
+    EXPECT_FALSE(fs::exists(source));
+    EXPECT_EQ(TempDir::read(m_dir / "c.jpg"), "renamed");
+    EXPECT_EQ(m_reporter.errors.size(), 1u);
+}
+
 TEST_F(ShellFileOperationTest, NamesOfTheLongestLengthCopy)
 {
     const std::string name = std::string(251, 'n') + ".jpg"; // 255 bytes, the most a name holds

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "file_entry.h"
+#include "private_mounts.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -17,6 +18,9 @@ namespace {
 // The trash implementation reads HOME and XDG_DATA_HOME once per process, so the whole test
 // program runs in one made-up home whose data folder does not exist yet.
 TempDir* g_root = nullptr;
+// A second file system, mounted for this program alone; empty where none could be had.
+std::string g_otherMount;
+std::string g_noMountReason;
 
 fs::path home()
 {
@@ -110,36 +114,21 @@ TEST_F(TrashTest, WildcardDeleteWithUndoTrashesEveryMatch)
               (std::vector<fs::path>{"a.jpg", "b.jpg"}));
 }
 
-TEST_F(TrashTest, FileOnAnotherMountGoesToThatMountsTrashOrStays)
+TEST_F(TrashTest, FileOnAnotherMountGoesToThatMountsTrash)
 {
-    struct stat a = {}, b = {};
-    if (::stat(g_root->path().c_str(), &a) != 0 || ::stat("/dev/shm", &b) != 0 ||
-        a.st_dev == b.st_dev) {
-        GTEST_SKIP() << "no second file system at /dev/shm";
-    }
-    char pattern[] = "/dev/shm/tessaline-trash-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const fs::path file = fs::path(pattern) / "a.jpg";
+    if (g_otherMount.empty())
+        GTEST_SKIP() << "no file system of the test's own: " << g_noMountReason;
+    const fs::path file = fs::path(g_otherMount) / "a.jpg";
     std::ofstream(file) << "on another mount";
 
     std::error_code error;
     std::string detail;
-    const bool trashed = moveToTrash(file.string(), error, detail);
-    const fs::path mountTrash = "/dev/shm/.Trash-" + std::to_string(::getuid());
-    if (trashed) {
-        EXPECT_FALSE(fs::exists(file));
-        EXPECT_FALSE(fs::exists(dataHome() / "Trash/files/a.jpg")); // not copied home
-        EXPECT_TRUE(
-            fs::exists(mountTrash / "files/a.jpg") ||
-            fs::exists(fs::path("/dev/shm/.Trash") / std::to_string(::getuid()) / "files/a.jpg"));
-    } else {
-        // A trash that cannot be had never turns into a deletion.
-        EXPECT_TRUE(fs::exists(file)) << detail;
-        EXPECT_FALSE(detail.empty());
-    }
-    fs::remove_all(pattern);
-    fs::remove(mountTrash / "files/a.jpg");
-    fs::remove(mountTrash / "info/a.jpg.trashinfo");
+    ASSERT_TRUE(moveToTrash(file.string(), error, detail)) << detail;
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(dataHome() / "Trash/files/a.jpg")); // not copied home
+    const fs::path mountTrash = fs::path(g_otherMount) / (".Trash-" + std::to_string(::getuid()));
+    EXPECT_EQ(TempDir::read(mountTrash / "files/a.jpg"), "on another mount");
+    EXPECT_TRUE(fs::exists(mountTrash / "info/a.jpg.trashinfo"));
 }
 
 TEST_F(TrashTest, MissingFileIsReportedAndNothingIsTrashed)
@@ -157,8 +146,15 @@ int main(int argc, char** argv)
     TempDir root;
     g_root = &root;
     fs::create_directories(root / "home");
+    TempDir mountPoint;
+    if (private_mounts::enter(g_noMountReason) &&
+        private_mounts::mountScratch(mountPoint.path().string(), g_noMountReason))
+        g_otherMount = mountPoint.path().string();
     ::setenv("HOME", (root / "home").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root / "home/.local/share").c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    if (!g_otherMount.empty())
+        private_mounts::unmount(g_otherMount);
+    return result;
 }
