@@ -22,10 +22,13 @@ release: deps
 	cmake --preset release
 	cmake --build --preset release
 
+# Each benchmark prints PASS or FAIL for its goals; make fails when any goal is missed.
 bench: release-bench
-	./build/release/bench/picture_load_bench
-	./build/release/bench/folder_list_bench
-	./build/release/bench/scan_bench
+	@status=0; \
+	for b in picture_load_bench folder_list_bench scan_bench; do \
+		./build/release/bench/$$b || status=1; \
+	done; \
+	exit $$status
 
 release-bench: deps
 	cmake --preset release -DTESSALINE_BUILD_BENCHMARKS=ON

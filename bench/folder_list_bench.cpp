@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "folder_item_model.h"
 #include "folder_reader.h"
 #include "folder_tree_model.h"
@@ -26,8 +27,7 @@ const fs::path& folderWith(int count)
     static std::map<int, fs::path> made;
     auto& folder = made[count];
     if (folder.empty()) {
-        folder = fs::temp_directory_path() / ("tessaline-bench-" + std::to_string(count));
-        fs::remove_all(folder);
+        folder = bench::scratch() / std::to_string(count);
         fs::create_directories(folder);
         std::vector<int> numbers(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
@@ -43,6 +43,21 @@ const fs::path& folderWith(int count)
 
 const ListOptions kPictures{true, false, {".JPG", ".JPEG", ".GIF", ".BMP", ".PNG"}};
 
+// The time per file of 100,000 files may be at most twice that of 1,000.
+constexpr double kGrowthPerFile = 2.0;
+
+void stateGoal(benchmark::State& state)
+{
+    state.counters["goal_growth_per_file"] = kGrowthPerFile;
+}
+
+// How much the time per file grew from 1,000 to 100,000 files.
+double growthPerFile(const bench::TimingReporter& times, const std::string& name)
+{
+    const double small = times.time(name + "/1000") / 1000;
+    return times.time(name + "/100000") / 100000 / std::max(small, 1e-12);
+}
+
 void listAndSort(benchmark::State& state)
 {
     const std::string folder = folderWith(static_cast<int>(state.range(0)));
@@ -51,6 +66,7 @@ void listAndSort(benchmark::State& state)
         benchmark::DoNotOptimize(entries->data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    stateGoal(state);
 }
 BENCHMARK(listAndSort)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -80,14 +96,14 @@ void fillAndPaintList(benchmark::State& state)
         benchmark::DoNotOptimize(list.grab().cacheKey());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    stateGoal(state);
 }
 BENCHMARK(fillAndPaintList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Expanding a folder of 5,000 sub-folders (each with one of its own) in the folder tree.
 void expandFolder(benchmark::State& state)
 {
-    const fs::path folder = fs::temp_directory_path() / "tessaline-bench-tree";
-    fs::remove_all(folder);
+    const fs::path folder = bench::scratch() / "tree";
     for (int i = 0; i < 5000; ++i)
         fs::create_directories(folder / ("album " + std::to_string(i)) / "inner");
     for (auto _ : state) {
@@ -108,10 +124,12 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (int count : {1000, 10000, 100000})
-        fs::remove_all(fs::temp_directory_path() / ("tessaline-bench-" + std::to_string(count)));
-    return 0;
+    return bench::runAndCheck(argc, argv, [](const bench::TimingReporter& times) {
+        return std::vector<bench::Goal>{
+            {"list and sort, time per file at 100,000 / at 1,000",
+             growthPerFile(times, "listAndSort"), kGrowthPerFile},
+            {"fill and paint, time per file at 100,000 / at 1,000",
+             growthPerFile(times, "fillAndPaintList"), kGrowthPerFile},
+        };
+    });
 }

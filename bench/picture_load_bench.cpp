@@ -2,6 +2,7 @@
 // The fitted load decodes at a reduced scale and must be at least twice as fast. Both share
 // the cost of reading the compressed data, so the margin shrinks as a photo gets denser.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "picture_loader.h"
 
 namespace {
@@ -18,7 +20,7 @@ namespace {
 const std::filesystem::path& photo()
 {
     static const std::filesystem::path file = [] {
-        auto path = std::filesystem::temp_directory_path() / "tessaline-bench-24mp.jpg";
+        auto path = bench::scratch() / "24mp.jpg";
         // Like a landscape photo: a smooth sky above detailed ground, about 3 MB at quality 90
         // (a camera's 24-megapixel photos are typically 3 to 8 MB).
         QImage image(6000, 4000, QImage::Format_RGB32);
@@ -46,12 +48,16 @@ const std::filesystem::path& photo()
     return file;
 }
 
+// At most half the time of a full-size decode.
+constexpr double kFittedShareOfFull = 0.5;
+
 void fittedLoad(benchmark::State& state)
 {
     for (auto _ : state) {
         LoadedPicture picture = PictureLoader::load(photo(), QSize(1000, 700));
         benchmark::DoNotOptimize(picture.image.constBits());
     }
+    state.counters["goal_share_of_full"] = kFittedShareOfFull;
 }
 BENCHMARK(fittedLoad)->Unit(benchmark::kMillisecond);
 
@@ -70,9 +76,10 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove(photo());
-    return 0;
+    return bench::runAndCheck(argc, argv, [](const bench::TimingReporter& times) {
+        return std::vector<bench::Goal>{
+            {"fitted load / full-size load",
+             times.time("fittedLoad") / std::max(times.time("fullSizeLoad"), 1e-9),
+             kFittedShareOfFull}};
+    });
 }

@@ -2,6 +2,7 @@
 // which match by name or size, against a plain walk of the same trees that reads every
 // entry's name and size. The scan may take at most 1.5x the walk.
 
+#include <algorithm>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "match_list.h"
 #include "scan_engine.h"
 #include "source_index.h"
@@ -24,8 +26,7 @@ namespace {
 const fs::path& trees()
 {
     static const fs::path root = [] {
-        const fs::path path = fs::temp_directory_path() / "tessaline-scan-bench";
-        fs::remove_all(path);
+        const fs::path path = bench::scratch() / "trees";
         std::mt19937 random(7);
         auto fill = [&](const fs::path& top, int folders, int perFolder) {
             for (int f = 0; f < folders; ++f) {
@@ -69,6 +70,9 @@ void reportCpu(benchmark::State& state, std::pair<double, double> before)
     state.counters["user_ms"] = (after.first - before.first) / n * 1000;
     state.counters["sys_ms"] = (after.second - before.second) / n * 1000;
 }
+
+// A scan may take at most this many times a plain walk of the same trees.
+constexpr double kScanShareOfWalk = 1.5;
 
 // Every entry's name and size, depth first: what any scan has to read at the least.
 std::int64_t plainWalk(const std::string& folder)
@@ -124,6 +128,7 @@ void scanWithSizes(benchmark::State& state)
     }
     reportCpu(state, before);
     state.counters["entries"] = found;
+    state.counters["goal_share_of_walk"] = kScanShareOfWalk;
 }
 BENCHMARK(scanWithSizes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -132,9 +137,13 @@ BENCHMARK(scanWithSizes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime
 int main(int argc, char** argv)
 {
     trees();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::remove_all(trees());
-    return 0;
+    return bench::runAndCheck(argc, argv, [](const bench::TimingReporter& times) {
+        const double walk = std::max(times.time("walkBothTrees/min_time:3.000"), 1e-9);
+        return std::vector<bench::Goal>{
+            {"scan by name / plain walk", times.time("scanWithSizes/0/min_time:3.000") / walk,
+             kScanShareOfWalk},
+            {"scan by name and size / plain walk",
+             times.time("scanWithSizes/1/min_time:3.000") / walk, kScanShareOfWalk},
+        };
+    });
 }

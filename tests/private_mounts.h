@@ -41,8 +41,8 @@ inline bool makeReadOnly(const std::string& folder, std::string& why)
 {
     if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0)
         return fail(why, "bind mount");
-    return ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
-                   nullptr) == 0 ||
+    return ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) ==
+               0 ||
            fail(why, "read-only remount");
 }
 

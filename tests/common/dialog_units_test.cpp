@@ -20,7 +20,8 @@ TEST(DialogUnitsTest, UnitsFollowTheFontAndRoundToTheNearestPixel)
         const QFontMetrics metrics(font);
         const QString letters =
             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        const int averageWidth = static_cast<int>(std::lround(metrics.horizontalAdvance(letters) / 52.0));
+        const int averageWidth =
+            static_cast<int>(std::lround(metrics.horizontalAdvance(letters) / 52.0));
         const DialogUnits du(font);
 
         EXPECT_EQ(du.x(4), averageWidth); // four units: one average letter

@@ -117,8 +117,8 @@ TEST(FileIoTest, FailedCopyLeavesTheOldDestinationAndNoTemporaryFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::error_code error;
-        EXPECT_FALSE(copyFileSafely(source.string(), target.string(), error, nullptr,
-                                    {true, c.writer}));
+        EXPECT_FALSE(
+            copyFileSafely(source.string(), target.string(), error, nullptr, {true, c.writer}));
         EXPECT_EQ(error, c.expected);
         EXPECT_EQ(TempDir::read(target), "the old b");
         EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.jpg", "b.jpg"}));

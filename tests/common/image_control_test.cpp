@@ -232,7 +232,7 @@ TEST(ImageControlTest, BadFilesLeaveTheControlEmpty)
         CImageControl control;
         control.resize(300, 200);
         control.OpenImageFile(dir.write("good.png", png));
-        ASSERT_TRUE(control.hasImage());
+        EXPECT_TRUE(control.hasImage());
         EXPECT_FALSE(control.OpenImageFile(dir.write(f.name, f.content))) << f.name;
         EXPECT_FALSE(control.hasImage()) << f.name;
         EXPECT_EQ(control.GetImageType(), 0) << f.name;

@@ -1,5 +1,6 @@
 #include "scan_engine.h"
 
+#include <algorithm>
 #include <random>
 #include <sys/stat.h>
 
@@ -122,13 +123,20 @@ TEST(ScanEngineTest, SameResultsAsTheLiteralAlgorithmsOnGeneratedTrees)
                     s.archiveSubdirs = flags & 2;
                     s.includeSizes = flags & 4;
                     s.minimize = seed % 2;
+                    SCOPED_TRACE("seed " + std::to_string(seed) + " mode " + std::to_string(mode) +
+                                 " flags " + std::to_string(flags) + " " + source);
                     const Result engine = scanWithEngine(s);
                     const Result literal = scanLiterally(s);
-                    ASSERT_TRUE(engine.ran);
-                    EXPECT_EQ(engine.lines, literal.lines) << "seed " << seed << " mode " << mode
-                                                           << " flags " << flags << " " << source;
-                    ASSERT_EQ(engine.uiLog, literal.uiLog)
-                        << "seed " << seed << " mode " << mode << " flags " << flags;
+                    EXPECT_TRUE(engine.ran);
+                    EXPECT_EQ(engine.lines, literal.lines);
+                    // The logs run to thousands of lines: name the first that differs.
+                    const auto [mine, theirs] =
+                        std::mismatch(engine.uiLog.begin(), engine.uiLog.end(),
+                                      literal.uiLog.begin(), literal.uiLog.end());
+                    EXPECT_TRUE(mine == engine.uiLog.end() && theirs == literal.uiLog.end())
+                        << "window call " << (mine - engine.uiLog.begin()) << ": "
+                        << (mine == engine.uiLog.end() ? "(none)" : *mine) << " instead of "
+                        << (theirs == literal.uiLog.end() ? "(none)" : *theirs);
                 }
             }
         }

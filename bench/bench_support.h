@@ -1,0 +1,97 @@
+#pragma once
+
+// What every benchmark program shares: a temporary folder of its own, and goals that are
+// checked once all runs are done, each printed as PASS or FAIL.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+// A folder made for this run under a unique name; removed by `removeScratch`.
+inline const std::filesystem::path& scratch()
+{
+    static const std::filesystem::path folder = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tessaline-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+inline void removeScratch()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch(), ignored);
+}
+
+// The console report, remembering each run's real time per iteration by name.
+class TimingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // Real time per iteration of the run named `name`, in the run's unit; 0 when it did not run.
+    double time(const std::string& name) const
+    {
+        const auto it = m_times.find(name);
+        return it == m_times.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+// A goal: `measured` may be at most `limit`.
+struct Goal
+{
+    std::string what;
+    double measured;
+    double limit;
+};
+
+// Prints each goal as PASS or FAIL; the exit status for the program (1 when any failed or
+// could not be measured).
+inline int checkGoals(const std::vector<Goal>& goals)
+{
+    int status = 0;
+    for (const Goal& goal : goals) {
+        const bool measured = goal.measured > 0;
+        const bool met = measured && goal.measured <= goal.limit;
+        std::printf("%s  %s: %.2f (at most %.2f)\n", met ? "PASS" : "FAIL", goal.what.c_str(),
+                    goal.measured, goal.limit);
+        status |= met ? 0 : 1;
+    }
+    return status;
+}
+
+// Runs the benchmarks named on the command line (all by default) and checks the goals that
+// `goals` computes from their times.
+template <typename Goals> int runAndCheck(int argc, char** argv, Goals goals)
+{
+    benchmark::Initialize(&argc, argv);
+    TimingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const int status = checkGoals(goals(reporter));
+    removeScratch();
+    return status;
+}
+
+} // namespace bench
