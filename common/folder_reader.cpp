@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <dirent.h>
 #include <memory>
-#include <sys/stat.h>
 
 #include "ascii_case.h"
+#include "file_io.h"
 #include "natural_order.h"
 #include "paths.h"
 
@@ -25,8 +25,7 @@ bool entryIsFolder(const std::string& folder, const dirent& entry)
         return true;
     if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
         return false;
-    struct stat st = {};
-    return ::stat(joinPath(folder, entry.d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return isFolder(joinPath(folder, entry.d_name));
 }
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view ending)

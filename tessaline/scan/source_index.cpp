@@ -4,17 +4,18 @@
 #include <charconv>
 #include <sys/stat.h>
 
+#include "file_io.h"
+
 namespace {
 
 ScannedFile statFile(const std::string& path)
 {
     ScannedFile file{path, 0, {}};
-    struct stat st = {};
-    if (::stat(path.c_str(), &st) == 0) {
-        file.identity = {static_cast<std::uint64_t>(st.st_dev),
-                         static_cast<std::uint64_t>(st.st_ino), true};
-        if (S_ISREG(st.st_mode))
-            file.size = st.st_size;
+    if (const auto st = fileStatus(path)) {
+        file.identity = {static_cast<std::uint64_t>(st->st_dev),
+                         static_cast<std::uint64_t>(st->st_ino), true};
+        if (S_ISREG(st->st_mode))
+            file.size = st->st_size;
     }
     return file;
 }

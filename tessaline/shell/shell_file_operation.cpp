@@ -62,10 +62,10 @@ private:
 
 bool Request::deleteOne(const std::string& path, bool allowUndo)
 {
-    struct stat st = {};
-    if (::lstat(path.c_str(), &st) != 0)
+    const auto st = fileStatus(path, false);
+    if (!st)
         return fail(lastError(), path, {}, allowUndo);
-    if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(st->st_mode))
         return fail(std::make_error_code(std::errc::is_a_directory), path, {}, allowUndo);
     if (allowUndo) {
         std::error_code error;
@@ -98,8 +98,8 @@ void Request::remove(bool allowUndo)
             continue;
         bool isFile = entry->d_type != DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
-            struct stat st = {};
-            isFile = ::lstat((prefix + name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+            const auto st = fileStatus(prefix + name, false);
+            isFile = st && !S_ISDIR(st->st_mode);
         }
         if (isFile)
             matches.push_back(prefix + name);
