@@ -56,6 +56,10 @@ inline constexpr std::string_view kProfileEntriesNotSaved =
     "The settings were saved to %1, except these entries, which hold a line break: %2";
 } // namespace text
 
+// The desktop entry (tessaline.desktop) the window belongs to, and the name of the profile.
+inline constexpr std::string_view kDesktopFileName = "tessaline";
+inline constexpr std::string_view kProfileName = "tessaline";
+
 inline constexpr int kTrayTipLimit = 63; // characters
 inline constexpr int kSplashMilliseconds = 750;
 

@@ -29,7 +29,7 @@ CTessalineApp::~CTessalineApp()
 
 bool CTessalineApp::start()
 {
-    m_doc = std::make_unique<CTessalineDoc>(profilePath("tessaline"));
+    m_doc = std::make_unique<CTessalineDoc>(profilePath(kProfileName));
     // The active set's home folder is where the program works; a missing one leaves the
     // folder the program was started in.
     m_doc->settings().targets.enterHome();

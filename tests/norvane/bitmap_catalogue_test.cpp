@@ -30,12 +30,16 @@ TEST(BitmapCatalogueTest, CategoriesInListOrderWithCountsAndEnds)
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kBitmapCategoryCount));
     for (int i = 0; i < kBitmapCategoryCount; ++i) {
         const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
         const std::vector<int> list = categoryList(i);
         EXPECT_EQ(categoryName(i), c.name);
-        EXPECT_EQ(list.size(), c.count) << c.name;
-        ASSERT_FALSE(list.empty());
-        EXPECT_EQ(list.front(), c.first) << c.name;
-        EXPECT_EQ(list.back(), c.last) << c.name;
+        EXPECT_EQ(list.size(), c.count);
+        if (list.empty()) {
+            ADD_FAILURE() << "empty category";
+            continue;
+        }
+        EXPECT_EQ(list.front(), c.first);
+        EXPECT_EQ(list.back(), c.last);
     }
 }
 

@@ -34,6 +34,7 @@ TEST(SettingsTest, FirstRunGivesTheDefaults)
         const TargetSet& set = table.set(k);
         EXPECT_EQ(set.home, "");
         for (int i = 0; i < kTargetCount; ++i) {
+            SCOPED_TRACE("set " + std::to_string(k) + " target " + std::to_string(i));
             EXPECT_EQ(set.names[static_cast<std::size_t>(i)], "< None >");
             EXPECT_EQ(set.dirs[static_cast<std::size_t>(i)], "");
         }
