@@ -7,31 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "failing_writers.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Writes that fail after `allowed` bytes, as a disk that fills up.
-class FillingDisk : public FileWriter
-{
-public:
-    explicit FillingDisk(std::size_t allowed) : m_left(allowed) {}
-    ssize_t write(int fd, const void* data, std::size_t size) override
-    {
-        if (m_left == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const std::size_t n = std::min(size, m_left);
-        m_left -= n;
-        return FileWriter::write(fd, data, n);
-    }
-
-private:
-    std::size_t m_left;
-};
 
 // A writer that changes the source file while the copy runs.
 class RewritingSource : public FileWriter
@@ -67,7 +48,7 @@ TEST(FileIoTest, AtomicWriteReplacesWholeOrNotAtAll)
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 
-    FillingDisk full(4);
+    FullDiskWriter full(4);
     EXPECT_FALSE(writeFileAtomically(file.string(), "a longer text", 0600, error, &full));
     EXPECT_EQ(error, std::errc::no_space_on_device);
     EXPECT_EQ(TempDir::read(file), "new content");
@@ -108,7 +89,7 @@ TEST(FileIoTest, FailedCopyLeavesTheOldDestinationAndNoTemporaryFile)
         FileWriter* writer;
         std::error_code expected;
     };
-    FillingDisk full(50000);
+    FullDiskWriter full(50000);
     RewritingSource rewriting(source);
     const Case cases[] = {
         {"disk full halfway", &full, std::make_error_code(std::errc::no_space_on_device)},

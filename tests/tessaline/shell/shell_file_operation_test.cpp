@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "failing_writers.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -17,26 +18,6 @@ class RecordingReporter : public FileErrorReporter
 public:
     void report(const FileError& error) override { errors.push_back(error); }
     std::vector<FileError> errors;
-};
-
-// Fails every write after the first `allowed` bytes, as a full disk does.
-class FullDiskWriter : public FileWriter
-{
-public:
-    explicit FullDiskWriter(std::size_t allowed) : m_allowed(allowed) {}
-    ssize_t write(int fd, const void* data, std::size_t size) override
-    {
-        if (m_allowed == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const std::size_t n = std::min(size, m_allowed);
-        m_allowed -= n;
-        return FileWriter::write(fd, data, n);
-    }
-
-private:
-    std::size_t m_allowed;
 };
 
 std::vector<std::string> names(const fs::path& folder)
