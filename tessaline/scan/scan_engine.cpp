@@ -38,45 +38,70 @@ std::string ScanEngine::listLine(const CFileEntry& entry)
 void ScanEngine::walkDirectory(const std::string& folder, bool recurse, const FileAction& action,
                                Detail detail)
 {
+    // The folder's entries are read first, and the folder is closed before a sub-folder is
+    // walked: however deep the tree, the walk holds one folder open at a time.
+    struct Entry
+    {
+        std::string name;
+        unsigned char type;
+        ino_t inode;
+    };
+    std::vector<Entry> entries;
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir)
         return;
-    const int fd = ::dirfd(dir.get());
     struct stat folderStatus = {};
-    if (detail == Detail::NoSizes && ::fstat(fd, &folderStatus) != 0)
+    if (detail == Detail::NoSizes && ::fstat(::dirfd(dir.get()), &folderStatus) != 0)
         return;
-    std::string path = folder; // the folder, then each entry's name behind it
-    const std::size_t folderLength = path.size();
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
+        if (name != "." && name != "..")
+            entries.push_back({entry->d_name, entry->d_type, entry->d_ino});
+    }
+
+    // Entries are looked at relative to the folder while it is open; after a sub-folder's
+    // walk it is opened again (by its path, as the walk reached it).
+    int folderFd = ::dirfd(dir.get());
+    auto descend = [&](const std::string& subfolder) {
+        dir.reset();
+        folderFd = -1;
+        walkDirectory(subfolder + "/", true, action, detail);
+    };
+    std::string path = folder; // the folder, then each entry's name behind it
+    const std::size_t folderLength = path.size();
+    for (const Entry& entry : entries) {
         path.resize(folderLength);
-        path += name;
-        if (entry->d_type == DT_DIR) {
+        path += entry.name;
+        if (entry.type == DT_DIR) {
             if (recurse)
-                walkDirectory(path + "/", true, action, detail);
+                descend(path);
             continue;
         }
-        if (detail == Detail::NoSizes && entry->d_type == DT_REG) {
+        if (detail == Detail::NoSizes && entry.type == DT_REG) {
             // A plain file: the listing says all that is needed.
             action({path,
                     0,
                     {static_cast<std::uint64_t>(folderStatus.st_dev),
-                     static_cast<std::uint64_t>(entry->d_ino), true},
+                     static_cast<std::uint64_t>(entry.inode), true},
                     false});
             continue;
         }
+        if (!dir && folderFd < 0) {
+            dir.reset(::opendir(folder.c_str()));
+            folderFd = dir ? ::dirfd(dir.get()) : -1;
+        }
+        const int at = folderFd >= 0 ? folderFd : AT_FDCWD;
+        const char* name = folderFd >= 0 ? entry.name.c_str() : path.c_str();
         struct stat st = {};
         // The entry itself first: a link to a folder is not followed.
-        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(at, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISDIR(st.st_mode)) { // a file system that does not report entry types
             if (recurse)
-                walkDirectory(path + "/", true, action, detail);
+                descend(path);
             continue;
         }
-        if (S_ISLNK(st.st_mode) && ::fstatat(fd, entry->d_name, &st, 0) != 0)
+        if (S_ISLNK(st.st_mode) && ::fstatat(at, name, &st, 0) != 0)
             continue; // a dangling link
         if (!S_ISREG(st.st_mode))
             continue; // folders behind links, devices, pipes

@@ -73,16 +73,19 @@ bool CFileEntry::DirectoryExists() const
 
 bool CFileEntry::CreateDirectoryChain() const
 {
-    bool result = true;
     for (std::size_t i = 0; i < Directory.size(); ++i) {
         if (Directory[i] != '/')
             continue;
         CFileEntry level;
-        level.SetPath(Directory.substr(0, i + 1));
-        if (!level.DirectoryExists())
-            result = ::mkdir(level.Directory.c_str(), 0777) == 0 || errno == EEXIST;
+        level.SetPath(Directory.substr(0, i + 1), 0);
+        if (level.DirectoryExists())
+            continue;
+        // Made meanwhile by someone else counts, but only as a folder: a file in the way is not.
+        if (::mkdir(level.Directory.c_str(), 0777) != 0 &&
+            !(errno == EEXIST && level.DirectoryExists()))
+            return false;
     }
-    return result;
+    return true;
 }
 
 bool CFileEntry::ContainsMatch(const std::string& path) const

@@ -160,8 +160,24 @@ bool CNamespaceListView::runOnCurrentFile(FileOp op, const std::string& destinat
     if (m_current.path.empty())
         return false;
     BusyCursor busy;
-    ShellFileOperation(op, m_current.path, destination, allowUndo, {m_services.errors, nullptr});
+    FileOperationContext context{.reporter = m_services.errors};
+    context.confirmPermanentDelete = [this](const FileError& refusal) {
+        return askPermanentDelete(refusal);
+    };
+    ShellFileOperation(op, m_current.path, destination, allowUndo, context);
     return true;
+}
+
+bool CNamespaceListView::askPermanentDelete(const FileError& refusal)
+{
+    std::string reason = refusal.detail.empty() ? refusal.code.message() : refusal.detail;
+    while (reason.ends_with('.'))
+        reason.pop_back();
+    return m_services.prompts &&
+           m_services.prompts->confirm(
+               this, uiText(shell_text::kTitle),
+               uiText(shell_text::kTrashRefused)
+                   .arg(pathToDisplay(fileNameOf(refusal.source)), uiText(reason)));
 }
 
 bool CNamespaceListView::DeleteCurrentFile(bool allowUndo)
@@ -212,7 +228,7 @@ void CNamespaceListView::SetItemLabel(int index, const QString& text)
     }
     BusyCursor busy;
     ShellFileOperation(FileOp::Rename, oldPath, newPath, false,
-                       {m_services.errors, nullptr, replace});
+                       {.reporter = m_services.errors, .replaceExisting = replace});
     if (pathExists(oldPath))
         return; // the rename failed: the old label stays
     // A file the rename replaced is gone from the folder, and so from the list.

@@ -60,6 +60,8 @@ private:
     // Runs one request on the current file; false when there is none.
     bool runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo);
     bool afterRemovalAttempt();
+    // The trash refused the file: whether the user wants it deleted for good (default No).
+    bool askPermanentDelete(const FileError& refusal);
     // Makes `row` the current item (-1: none); its path comes from the model.
     void setCurrent(int row);
     void showFileMenu(int row, const QPoint& globalPos);

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "paths.h"
 #include "trash.h"
+#include "user_folders.h"
 
 namespace {
 
@@ -17,6 +19,71 @@ std::string resolveTarget(const std::string& source, const std::string& destinat
     if (destination.ends_with('/') || isFolder(destination))
         return joinPath(destination, fileNameOf(source));
     return destination;
+}
+
+// What a link says it leads to; empty when it cannot be read.
+std::string readLink(const std::string& path)
+{
+    std::string text(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
+        if (n < 0)
+            return {};
+        if (static_cast<std::size_t>(n) < text.size()) {
+            text.resize(static_cast<std::size_t>(n));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+// A hidden name beside `path` that nothing has: `prefix` and six random characters.
+std::string freeHiddenName(const std::string& path, const char* ending, std::error_code& error)
+{
+    constexpr std::size_t kNameRoom = 200;
+    std::string name = joinPath(parentFolder(path),
+                                "." + std::string(fileNameOf(path).substr(0, kNameRoom)) + ending);
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = lastError();
+        return {};
+    }
+    ::close(fd);
+    return name; // a placeholder file holds the name
+}
+
+// Moves `path` out of the way to a hidden name beside it, returned in `aside`.
+bool setAside(const std::string& path, std::string& aside, std::error_code& error)
+{
+    aside = freeHiddenName(path, ".old-XXXXXX", error);
+    if (aside.empty())
+        return false;
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        error = lastError();
+        ::unlink(aside.c_str());
+        aside.clear();
+        return false;
+    }
+    return true;
+}
+
+// A link at `target` that leads to `leadsTo`, replacing what is there.
+bool makeLink(const std::string& leadsTo, const std::string& target, std::error_code& error)
+{
+    const std::string temp = freeHiddenName(target, ".XXXXXX", error);
+    if (temp.empty())
+        return false;
+    ::unlink(temp.c_str()); // the placeholder gives way to the link
+    if (::symlink(leadsTo.c_str(), temp.c_str()) != 0) {
+        error = lastError();
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        error = lastError();
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
 }
 
 class Request
@@ -53,6 +120,14 @@ private:
     bool targetAcceptable(const struct stat& source, const std::string& target, bool followLinks);
     // Copies through a temporary name; `copied` receives the status of the copied source.
     bool copyFile(const std::string& from, const std::string& to, struct stat* copied);
+    // A move that cannot be a rename: `place` puts the new file at `target`, then the source
+    // goes. The old destination waits under a hidden name until then; when anything fails the
+    // new file goes and the old one is put back.
+    bool moveByPlacing(const std::string& target,
+                       const std::function<bool(std::error_code&)>& place,
+                       const std::function<bool(std::error_code&)>& sourceUnchanged);
+    void moveAcrossFileSystems(const std::string& target);
+    void moveLink(const std::string& target);
 
     FileOp m_op;
     std::string m_source;
@@ -70,7 +145,14 @@ bool Request::deleteOne(const std::string& path, bool allowUndo)
     if (allowUndo) {
         std::error_code error;
         std::string detail;
-        return moveToTrash(path, error, detail) || fail(error, path, std::move(detail), true);
+        if (moveToTrash(path, error, detail))
+            return true;
+        const FileError refusal{m_op, path, m_destination, error, std::move(detail), true};
+        const bool stillThere = error != std::errc::no_such_file_or_directory;
+        if (!stillThere || !m_context.confirmPermanentDelete)
+            return fail(refusal.code, path, refusal.detail, true);
+        if (!m_context.confirmPermanentDelete(refusal))
+            return false; // the user keeps the file
     }
     return ::unlink(path.c_str()) == 0 || fail(lastError(), path);
 }
@@ -78,7 +160,7 @@ bool Request::deleteOne(const std::string& path, bool allowUndo)
 void Request::remove(bool allowUndo)
 {
     const std::string pattern(fileNameOf(m_source));
-    if (pattern.find_first_of("*?") == std::string::npos) {
+    if (!m_context.expandWildcards || pattern.find_first_of("*?") == std::string::npos) {
         deleteOne(m_source, allowUndo);
         return;
     }
@@ -132,8 +214,9 @@ bool Request::targetAcceptable(const struct stat& source, const std::string& tar
 
 void Request::transfer()
 {
+    const auto entry = fileStatus(m_source, false);
     const auto source = fileStatus(m_source);
-    if (!source) {
+    if (!entry || !source) { // missing, or a link that leads nowhere
         fail(lastError());
         return;
     }
@@ -148,23 +231,93 @@ void Request::transfer()
         copyFile(m_source, target, nullptr);
         return;
     }
+    if (S_ISLNK(entry->st_mode)) {
+        moveLink(target);
+        return;
+    }
+    if (!m_context.replaceExisting && pathExists(target)) {
+        fail(std::make_error_code(std::errc::file_exists));
+        return;
+    }
     if (::rename(m_source.c_str(), target.c_str()) == 0)
         return;
     if (errno != EXDEV) {
         fail(lastError());
         return;
     }
-    // Another file system: copy, check, and only then remove the source.
+    moveAcrossFileSystems(target);
+}
+
+bool Request::moveByPlacing(const std::string& target,
+                            const std::function<bool(std::error_code&)>& place,
+                            const std::function<bool(std::error_code&)>& sourceUnchanged)
+{
+    std::error_code error;
+    std::string backup;
+    if (pathExists(target)) {
+        if (!m_context.replaceExisting)
+            return fail(std::make_error_code(std::errc::file_exists));
+        if (!setAside(target, backup, error))
+            return fail(error, target);
+    }
+    const bool placed = place(error);
+    const bool moved = placed && sourceUnchanged(error) &&
+                       (::unlink(m_source.c_str()) == 0 || (error = lastError(), false));
+    if (!moved) {
+        if (placed)
+            ::unlink(target.c_str());
+        if (!backup.empty())
+            ::rename(backup.c_str(), target.c_str());
+        return fail(error);
+    }
+    if (!backup.empty())
+        ::unlink(backup.c_str());
+    return true;
+}
+
+void Request::moveAcrossFileSystems(const std::string& target)
+{
     struct stat copied = {};
-    if (!copyFile(m_source, target, &copied))
-        return;
-    const auto landed = fileStatus(target);
-    if (!landed || landed->st_size != copied.st_size) {
-        fail(landed ? std::make_error_code(std::errc::io_error) : lastError(), target);
+    moveByPlacing(
+        target,
+        [&](std::error_code& error) {
+            if (!copyFileSafely(m_source, target, error, &copied, {true, m_context.writer}))
+                return false;
+            // Judged by the file system: the copy is there, whole.
+            const auto landed = fileStatus(target);
+            if (landed && landed->st_size == copied.st_size)
+                return true;
+            error = landed ? std::make_error_code(std::errc::io_error) : lastError();
+            return false;
+        },
+        [&](std::error_code& error) {
+            // The source is still the file that was copied: not replaced or written since.
+            const auto now = fileStatus(m_source, false);
+            if (now && sameFile(*now, copied) && now->st_size == copied.st_size &&
+                now->st_mtim.tv_sec == copied.st_mtim.tv_sec &&
+                now->st_mtim.tv_nsec == copied.st_mtim.tv_nsec)
+                return true;
+            error = fileChangedError();
+            return false;
+        });
+}
+
+void Request::moveLink(const std::string& target)
+{
+    std::string leadsTo = readLink(m_source);
+    if (leadsTo.empty()) {
+        fail(lastError());
         return;
     }
-    if (::unlink(m_source.c_str()) != 0)
-        fail(lastError());
+    // A relative link would lead elsewhere from its new folder: it is made absolute.
+    if (!leadsTo.starts_with('/')) {
+        const std::string folder = parentFolder(m_source);
+        leadsTo =
+            joinPath(folder.starts_with('/') ? folder : joinPath(currentFolder(), folder), leadsTo);
+    }
+    moveByPlacing(
+        target, [&](std::error_code& error) { return makeLink(leadsTo, target, error); },
+        [](std::error_code&) { return true; });
 }
 
 void Request::rename()
@@ -175,6 +328,10 @@ void Request::rename()
         return;
     }
     if (!targetAcceptable(*source, m_destination, false))
+        return;
+    // A link renamed onto the file it leads to would leave that file without a name.
+    if (const auto followed = fileStatus(m_source);
+        followed && !targetAcceptable(*followed, m_destination, true))
         return;
     std::error_code error;
     if (m_context.replaceExisting) {

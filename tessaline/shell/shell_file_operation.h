@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -45,12 +46,20 @@ struct FileOperationContext
     // False when nobody confirmed replacing an existing destination: a Rename then never
     // replaces one, not even one that appeared after the name was checked.
     bool replaceExisting = true;
+    // Delete: true when "*" and "?" in the source's last part are a pattern (deleting by a
+    // file specification); otherwise they are characters of one file's name.
+    bool expandWildcards = false;
+    // Delete to the trash: asked, with what the trash said, when the trash refuses a file.
+    // True deletes the file for good; without it (or on false) the file stays.
+    std::function<bool(const FileError&)> confirmPermanentDelete = nullptr;
 };
 
-// Carries out one request. `source` may end in a "*" / "?" pattern for Delete; Move and Copy
-// into an existing folder (or a destination ending in "/") keep the file's name there.
-// `allowUndo` sends deleted files to the trash. Callers judge the outcome by looking at the
-// file system afterwards; failures are also handed to the context's reporter.
+// Carries out one request. `source` may end in a "*" / "?" pattern for Delete when the context
+// asks for patterns; Move and Copy into an existing folder (or a destination ending in "/")
+// keep the file's name there. `allowUndo` sends deleted files to the trash. A move or rename
+// that fails leaves the source and the old destination as they were; a link is moved as a
+// link that still leads where it did. Callers judge the outcome by looking at the file system
+// afterwards; failures are also handed to the context's reporter.
 void ShellFileOperation(FileOp op, const std::string& source, const std::string& destination,
                         bool allowUndo, const FileOperationContext& context = {});
 

@@ -25,6 +25,9 @@ inline constexpr std::string_view kConfirmDelete =
 inline constexpr std::string_view kConfirmReplace =
     "\u201C%1\u201D already exists in this folder. Replace it?";
 inline constexpr std::string_view kNoSlash = "A file name cannot contain \u201C/\u201D.";
+// %1 the file's name, %2 the trash's reason.
+inline constexpr std::string_view kTrashRefused =
+    "\u201C%1\u201D cannot be moved to the trash: %2. Delete it permanently?";
 inline constexpr std::string_view kNewFolderLabel = "Name of the new folder:";
 inline constexpr std::string_view kNewFolderFailed =
     "The folder \u201C%1\u201D could not be created.";

@@ -32,7 +32,11 @@ std::vector<std::string> names(const fs::path& folder)
 class ShellFileOperationTest : public ::testing::Test
 {
 protected:
-    FileOperationContext context() { return {&m_reporter, nullptr}; }
+    FileOperationContext context() { return {.reporter = &m_reporter}; }
+    FileOperationContext patternContext()
+    {
+        return {.reporter = &m_reporter, .expandWildcards = true};
+    }
 
     TempDir m_dir;
     RecordingReporter m_reporter;
@@ -78,14 +82,14 @@ TEST_F(ShellFileOperationTest, RenameWithoutConfirmedReplacementNeverReplaces)
     const auto source = m_dir.write("a.jpg", "renamed");
     const auto taken = m_dir.write("b.jpg", "appeared meanwhile");
     ShellFileOperation(FileOp::Rename, source.string(), taken.string(), false,
-                       {&m_reporter, nullptr, false});
+                       {.reporter = &m_reporter, .replaceExisting = false});
     EXPECT_EQ(TempDir::read(source), "renamed");
     EXPECT_EQ(TempDir::read(taken), "appeared meanwhile");
     ASSERT_EQ(m_reporter.errors.size(), 1u);
     EXPECT_EQ(m_reporter.errors[0].code, std::errc::file_exists);
 
     ShellFileOperation(FileOp::Rename, source.string(), (m_dir / "c.jpg").string(), false,
-                       {&m_reporter, nullptr, false});
+                       {.reporter = &m_reporter, .replaceExisting = false});
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(TempDir::read(m_dir / "c.jpg"), "renamed");
     EXPECT_EQ(m_reporter.errors.size(), 1u);
@@ -167,7 +171,8 @@ TEST_F(ShellFileOperationTest, FailedCopyLeavesSourceAndOldDestinationIntact)
     };
     for (const Case& c : cases) {
         m_reporter.errors.clear();
-        ShellFileOperation(c.op, source, c.destination, false, {&m_reporter, c.writer});
+        ShellFileOperation(c.op, source, c.destination, false,
+                           {.reporter = &m_reporter, .writer = c.writer});
         EXPECT_EQ(m_reporter.errors.size(), 1u) << c.what;
         EXPECT_TRUE(TempDir::read(source) == content) << c.what; // 3 MiB: not printed
         EXPECT_EQ(TempDir::read(old), "old") << c.what;
@@ -247,21 +252,22 @@ TEST_F(ShellFileOperationTest, WildcardDeleteTakesMatchingFilesOnly)
         m_dir.write(name, "x");
     fs::create_directory(m_dir / "folder.jpg");
 
-    ShellFileOperation(FileOp::Delete, (m_dir / "photo[1].jpg").string(), {}, false, context());
+    ShellFileOperation(FileOp::Delete, (m_dir / "photo[1].jpg").string(), {}, false,
+                       patternContext());
     EXPECT_EQ(names(m_dir.path()), (std::vector<std::string>{"A.JPG", "folder.jpg", "keep.png",
                                                              "my pic.jpg", "photo1.jpg"}));
 
-    ShellFileOperation(FileOp::Delete, (m_dir / "*.jpg").string(), {}, false, context());
+    ShellFileOperation(FileOp::Delete, (m_dir / "*.jpg").string(), {}, false, patternContext());
     EXPECT_EQ(names(m_dir.path()), (std::vector<std::string>{"A.JPG", "folder.jpg", "keep.png"}));
 
-    ShellFileOperation(FileOp::Delete, (m_dir / "*.gif").string(), {}, false, context());
+    ShellFileOperation(FileOp::Delete, (m_dir / "*.gif").string(), {}, false, patternContext());
     EXPECT_EQ(names(m_dir.path()).size(), 3u);
     EXPECT_TRUE(m_reporter.errors.empty());
 
     // Without a folder part the pattern means the current folder.
     const auto before = fs::current_path();
     fs::current_path(m_dir.path());
-    ShellFileOperation(FileOp::Delete, "?.JPG", {}, false, context());
+    ShellFileOperation(FileOp::Delete, "?.JPG", {}, false, patternContext());
     fs::current_path(before);
     EXPECT_EQ(names(m_dir.path()), (std::vector<std::string>{"folder.jpg", "keep.png"}));
 }

@@ -108,7 +108,8 @@ TEST_F(TrashTest, WildcardDeleteWithUndoTrashesEveryMatch)
     g_root->write("files/a.jpg", "1");
     g_root->write("files/b.jpg", "2");
     g_root->write("files/c.png", "3");
-    ShellFileOperation(FileOp::Delete, (*g_root / "files/*.jpg").string(), {}, true);
+    ShellFileOperation(FileOp::Delete, (*g_root / "files/*.jpg").string(), {}, true,
+                       {.expandWildcards = true});
     EXPECT_EQ(everythingUnder(*g_root / "files"), std::vector<fs::path>{"c.png"});
     EXPECT_EQ(everythingUnder(dataHome() / "Trash/files"),
               (std::vector<fs::path>{"a.jpg", "b.jpg"}));
