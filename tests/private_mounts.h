@@ -46,6 +46,13 @@ inline bool makeReadOnly(const std::string& folder, std::string& why)
            fail(why, "read-only remount");
 }
 
+// `folder` shown a second time at `mirror` (which must exist).
+inline bool bind(const std::string& folder, const std::string& mirror, std::string& why)
+{
+    return ::mount(folder.c_str(), mirror.c_str(), nullptr, MS_BIND, nullptr) == 0 ||
+           fail(why, "bind mount");
+}
+
 inline void unmount(const std::string& folder)
 {
     ::umount2(folder.c_str(), MNT_DETACH);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -331,6 +332,35 @@ TEST_F(ScanCaseTest, WalkWithoutSizesMeetsTheSameFilesWithTheSameIdentities)
     // Sizes are left unknown where the listing told enough; a link still needed a look.
     for (const Walked& w : unsized)
         EXPECT_EQ(w.sizeKnown, w.path.ends_with("link.jpg")) << w.path;
+}
+
+TEST_F(ScanCaseTest, DeepTreesAreWalkedWhateverTheLimitOfOpenFiles)
+{
+    // 300 levels under a limit of 64 open files: a walk holding a folder open per level would
+    // stop short, and say nothing.
+    fs::path deep = "arc";
+    for (int level = 0; level < 300; ++level)
+        deep /= "d";
+    m_dir.write(deep / "bottom.jpg", "found");
+    m_dir.write("arc/top.jpg", "found");
+    rlimit before = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit low = before;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<std::string> sized, unsized;
+    ScanEngine::walkDirectory(path("arc") + "/", true,
+                              [&](const ScannedFile& f) { sized.emplace_back(f.path); });
+    ScanEngine::walkDirectory(
+        path("arc") + "/", true, [&](const ScannedFile& f) { unsized.emplace_back(f.path); },
+        ScanEngine::Detail::NoSizes);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    std::sort(sized.begin(), sized.end());
+    const std::vector<std::string> expected = {
+        path("arc") + "/" + (deep / "bottom.jpg").string().substr(4), path("arc") + "/top.jpg"};
+    EXPECT_EQ(sized, expected);
+    std::sort(unsized.begin(), unsized.end());
+    EXPECT_EQ(unsized, expected);
 }
 
 TEST_F(ScanCaseTest, SymlinkLoopIsNotFollowed)

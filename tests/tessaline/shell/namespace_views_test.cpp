@@ -320,6 +320,28 @@ TEST_F(NamespaceViewsTest, DeleteKeyTrashesUnlessALabelIsBeingEdited)
     EXPECT_EQ(m_list.GetCurrentPath(), path("shown/b.jpg"));
 }
 
+TEST_F(NamespaceViewsTest, AFileTheTrashRefusesIsDeletedForGoodOnlyAfterYes)
+{
+    // The trash cannot keep a name this long (its record's name would be too long).
+    const std::string name = std::string(250, 'n') + ".jpg";
+    showFiles({name, "z.jpg"});
+    m_list.SelectItem(0, true);
+    m_prompts.answers = {false};
+    EXPECT_FALSE(m_list.DeleteCurrentFile(true));
+    ASSERT_EQ(m_prompts.questions.size(), 1);
+    EXPECT_TRUE(m_prompts.questions[0].contains(QStringLiteral("cannot be moved to the trash")))
+        << m_prompts.questions[0].toStdString();
+    EXPECT_TRUE(m_prompts.questions[0].endsWith(QStringLiteral(". Delete it permanently?")));
+    EXPECT_TRUE(fs::exists(m_dir / "shown" / name));
+    EXPECT_EQ(m_list.itemCount(), 2);
+
+    m_prompts.answers = {true};
+    EXPECT_TRUE(m_list.DeleteCurrentFile(true));
+    EXPECT_FALSE(fs::exists(m_dir / "shown" / name));
+    EXPECT_EQ(labels(), QStringList{QStringLiteral("z.jpg")});
+    EXPECT_TRUE(m_errors.errors.empty());
+}
+
 TEST_F(NamespaceViewsTest, NameThatIsNotUtf8IsListedAndDeleted)
 {
     showFiles({"caf\xE9.jpg"});
