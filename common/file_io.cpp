@@ -90,19 +90,75 @@ bool writeThroughTemporary(const std::string& target, mode_t mode, const timespe
 
 } // namespace
 
-std::error_code fileChangedError()
+namespace {
+
+enum class FileProblem
+{
+    Changed = 1,
+    NotRegular,
+};
+
+const std::error_category& fileProblems()
 {
     class Category : public std::error_category
     {
     public:
         const char* name() const noexcept override { return "file"; }
-        std::string message(int) const override
+        std::string message(int problem) const override
         {
-            return "the file changed while it was being copied";
+            switch (static_cast<FileProblem>(problem)) {
+            case FileProblem::Changed:
+                return "the file changed while it was being copied";
+            case FileProblem::NotRegular:
+                return "not a regular file";
+            }
+            return "unknown problem";
         }
     };
     static const Category category;
-    return {1, category};
+    return category;
+}
+
+} // namespace
+
+std::error_code fileChangedError()
+{
+    return {static_cast<int>(FileProblem::Changed), fileProblems()};
+}
+
+std::error_code notRegularFileError()
+{
+    return {static_cast<int>(FileProblem::NotRegular), fileProblems()};
+}
+
+bool readWholeFile(const std::string& path, std::string& contents, std::error_code& error)
+{
+    error.clear();
+    contents.clear();
+    Descriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st = {};
+    if (!in.valid() || ::fstat(in.get(), &st) != 0) {
+        error = lastError();
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                    : notRegularFileError();
+        return false;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = lastError();
+            return false;
+        }
+        if (n == 0)
+            return true;
+        contents.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 std::error_code lastError()

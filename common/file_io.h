@@ -34,6 +34,12 @@ bool sameFile(const struct stat& a, const struct stat& b);
 std::error_code lastError();
 // A copy given up because its source changed meanwhile.
 std::error_code fileChangedError();
+// A path that was to be read as a file is something else (a pipe, a device).
+std::error_code notRegularFileError();
+
+// Reads a whole regular file. A folder, pipe or device is refused at once, without waiting
+// for a writer that may never come. A missing file is "No such file or directory".
+bool readWholeFile(const std::string& path, std::string& contents, std::error_code& error);
 
 // Writes all of `data`, retrying short writes; a write that makes no progress counts as a full
 // disk.

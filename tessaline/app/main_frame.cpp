@@ -135,7 +135,9 @@ void CMainFrame::createStatusBar()
     pane(Pane::Status)->setMinimumWidth(kPaneStatusMinWidth);
     pane(Pane::FileCount)->setText(uiText(text::kInitialFileCount));
     pane(Pane::FileCount)->setFixedWidth(kPaneFileCountWidth);
-    pane(Pane::Auto)->setText(uiText(text::kAutoOn));
+    // Until the view says otherwise, the pane tells the stored setting.
+    if (m_doc.settings().config.fitPicToWindow() != 0)
+        pane(Pane::Auto)->setText(uiText(text::kAutoOn));
     pane(Pane::Auto)->setFixedWidth(kPaneAutoWidth);
     statusBar()->addWidget(pane(Pane::Status), 1);
     statusBar()->addPermanentWidget(pane(Pane::FileCount));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 
 #include "ascii_case.h"
 #include "file_io.h"
@@ -29,18 +28,12 @@ bool ProfileFile::load(std::error_code& error)
     error.clear();
     m_preamble.clear();
     m_sections.clear();
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) {
-        std::error_code statError;
-        if (!std::filesystem::exists(m_path, statError) && !statError)
-            return true; // a first run: no profile yet
-        error = statError ? statError : std::make_error_code(std::errc::permission_denied);
-        return false;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = std::make_error_code(std::errc::io_error);
-        return false;
+    std::string text;
+    if (!readWholeFile(m_path, text, error)) {
+        if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+            return false;
+        error.clear(); // a first run: no profile (nor perhaps its folder) yet
+        return true;
     }
     parse(text);
     return true;
@@ -50,14 +43,14 @@ void ProfileFile::parse(std::string_view text)
 {
     m_preamble.clear();
     m_sections.clear();
-    if (text.starts_with("\xEF\xBB\xBF"))
+    while (text.starts_with("\xEF\xBB\xBF")) // editors have been seen to write two
         text.remove_prefix(3);
 
     while (!text.empty()) {
         const auto end = text.find('\n');
         std::string_view raw = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (raw.ends_with('\r'))
+        while (raw.ends_with('\r'))
             raw.remove_suffix(1);
 
         const std::string_view trimmed = trim(raw);
@@ -73,7 +66,10 @@ void ProfileFile::parse(std::string_view text)
         Line line;
         line.raw = raw;
         const auto eq = raw.find('=');
-        if (!trimmed.starts_with(';') && eq != std::string_view::npos) {
+        // A line opening with "[" is never an entry, even without its "]": written back with
+        // a value that holds one, it would turn into a section header.
+        if (!trimmed.starts_with(';') && !trimmed.starts_with('[') &&
+            eq != std::string_view::npos) {
             const std::string_view rawName = raw.substr(0, eq);
             const std::string_view name = trim(rawName);
             if (!name.empty()) {
@@ -156,9 +152,21 @@ bool ProfileFile::isStorable(std::string_view value)
     return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+bool ProfileFile::isStorableName(std::string_view name)
+{
+    return isStorable(name) && !name.empty() && trim(name) == name && !name.starts_with('[') &&
+           !name.starts_with(';') && name.find('=') == std::string_view::npos;
+}
+
+bool ProfileFile::isStorableSection(std::string_view section)
+{
+    return isStorable(section) && !section.empty() && trim(section) == section &&
+           section.find(']') == std::string_view::npos;
+}
+
 bool ProfileFile::setString(std::string_view section, std::string_view name, std::string_view value)
 {
-    if (!isStorable(value) || !isStorable(name) || !isStorable(section))
+    if (!isStorable(value) || !isStorableName(name) || !isStorableSection(section))
         return false;
     Section& s = sectionFor(section);
     for (Line& line : s.lines) {

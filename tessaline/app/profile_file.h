@@ -29,8 +29,10 @@ public:
                           std::string_view defaultValue) const;
     int getInt(std::string_view section, std::string_view name, int defaultValue) const;
 
-    // A value holding a line break or NUL cannot be stored in a line of its own; it is refused
-    // and the entry keeps what it had.
+    // A value holding a line break or NUL cannot be stored in a line of its own, nor can a
+    // name that would not read back as itself (empty, opening with "[" or ";", holding "=",
+    // with spaces around it) or such a section name (holding "]"); they are refused and the
+    // entry keeps what it had.
     bool setString(std::string_view section, std::string_view name, std::string_view value);
     void setInt(std::string_view section, std::string_view name, int value);
 
@@ -41,6 +43,8 @@ public:
     bool save(std::error_code& error) const;
 
     static bool isStorable(std::string_view value);
+    static bool isStorableName(std::string_view name);
+    static bool isStorableSection(std::string_view section);
     // Integer parse as a profile store does it: optional spaces and sign, then leading digits.
     static int parseInt(std::string_view text);
 

@@ -77,7 +77,10 @@ bool CTessalineApp::eventFilter(QObject* watched, QEvent* event)
     if (m_splash) {
         switch (event->type()) {
         case QEvent::ShortcutOverride:
-            return true; // the key press that follows removes the splash, nothing else
+            // Accepted, the key is no shortcut: it reaches the window as a key press, which
+            // removes the splash and nothing else.
+            event->accept();
+            return true;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

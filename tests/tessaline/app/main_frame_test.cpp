@@ -1,7 +1,9 @@
 #include "main_frame.h"
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 #include <QAccessible>
@@ -26,6 +28,8 @@
 #include "temp_dir.h"
 #include "tessaline_app.h"
 #include "tessaline_doc.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -119,11 +123,50 @@ TEST_F(MainFrameTest, ToolbarButtonsHaveTheirOrderPromptsAndTips)
 
 TEST_F(MainFrameTest, StatusBarHasThreePanes)
 {
-    CTessalineDoc doc(profile());
-    CMainFrame frame(doc, m_tray, m_messages);
-    EXPECT_EQ(frame.paneText(Pane::Status), QStringLiteral("Ready"));
-    EXPECT_EQ(frame.paneText(Pane::FileCount), QStringLiteral("0 Files"));
-    EXPECT_EQ(frame.paneText(Pane::Auto), QStringLiteral("Auto ON"));
+    for (const bool fitting : {false, true}) {
+        SCOPED_TRACE(fitting ? "fitting on" : "fitting off");
+        m_dir.write("tessaline.ini", fitting ? "[Config]\nFitPicToWindow=1\n" : "");
+        CTessalineDoc doc(profile());
+        CMainFrame frame(doc, m_tray, m_messages);
+        EXPECT_EQ(frame.paneText(Pane::Status), QStringLiteral("Ready"));
+        EXPECT_EQ(frame.paneText(Pane::FileCount), QStringLiteral("0 Files"));
+        EXPECT_EQ(frame.paneText(Pane::Auto), fitting ? QStringLiteral("Auto ON") : QString());
+    }
+}
+
+TEST_F(MainFrameTest, AProfileThatCannotBeReadIsReportedAndLeftAlone)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "Is a directory"},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(profile());
+        c.make(profile());
+        auto messages = std::make_unique<FakeMessages>();
+        FakeMessages* seen = messages.get();
+        {
+            CTessalineApp app({std::make_unique<FakeTray>(), std::move(messages)});
+            app.setSplashEnabled(false);
+            ASSERT_TRUE(app.start()); // at once, whatever is there
+            EXPECT_TRUE(app.mainFrame()->isVisible());
+            ASSERT_EQ(seen->errors.size(), 1);
+            EXPECT_TRUE(seen->errors[0].contains(QStringLiteral("could not be read")));
+            EXPECT_TRUE(seen->errors[0].contains(QString::fromLatin1(c.reason)))
+                << seen->errors[0].toStdString();
+            app.mainFrame()->close();
+        }
+        EXPECT_EQ(fs::status(profile()).type(), fs::symlink_status(profile()).type());
+        EXPECT_FALSE(fs::is_regular_file(profile())); // not replaced by a written profile
+    }
 }
 
 // A view that speaks for the commands given a state and records those it receives.

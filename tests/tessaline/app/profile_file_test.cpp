@@ -2,9 +2,11 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include "file_io.h"
 #include "temp_dir.h"
 
 namespace {
@@ -124,6 +126,86 @@ TEST(ProfileFileTest, WritingKeepsForeignLinesInTheirPlace)
                               "k=v\n"
                               "[New]\n"
                               "A=b\n");
+}
+
+TEST(ProfileFileTest, WhatIsReadReadsTheSameAfterASave)
+{
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        const char* section;
+        const char* name;
+        const char* value; // as read, and as read again after a save
+    };
+    const Case cases[] = {
+        {"line ending CR CR LF", "[Config]\r\nk=v\r\r\n", "Config", "k", "v"},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Config]\nStartDir=/old\n", "Config",
+         "StartDir", "/old"},
+        {"an unclosed bracket opens no entry", "[Config]\n[x=1\ny=2\n", "Config", "y", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.write("t.ini", c.text);
+        ProfileFile profile(file);
+        std::error_code error;
+        ASSERT_TRUE(profile.load(error));
+        EXPECT_EQ(profile.getString(c.section, c.name, "?"), c.value);
+        // The value just read can be stored again, and a change survives a save.
+        EXPECT_TRUE(profile.setString(c.section, c.name, profile.getString(c.section, c.name, "")));
+        EXPECT_TRUE(profile.setString(c.section, "Changed", "/new"));
+        ASSERT_TRUE(profile.save(error));
+        ProfileFile again(file);
+        ASSERT_TRUE(again.load(error));
+        EXPECT_EQ(again.getString(c.section, c.name, "?"), c.value);
+        EXPECT_EQ(again.getString(c.section, "Changed", "?"), "/new");
+        EXPECT_EQ(again.text(), profile.text());
+    }
+    // The unclosed bracket: its value made to hold "]" would have become a section header.
+    ProfileFile profile;
+    profile.parse("[Config]\n[x=1\ny=2\n");
+    EXPECT_FALSE(profile.value("Config", "[x").has_value());
+    EXPECT_FALSE(profile.setString("Config", "[x", "a]"));
+}
+
+TEST(ProfileFileTest, NamesThatWouldNotReadBackAreRefused)
+{
+    const char* refusedNames[] = {"", "[x", ";x", "a=b", " a", "a ", "a\nb"};
+    const char* refusedSections[] = {"", "a]b", " a", "a "};
+    ProfileFile profile;
+    for (const char* name : refusedNames)
+        EXPECT_FALSE(profile.setString("Config", name, "v")) << "name \"" << name << '"';
+    for (const char* section : refusedSections)
+        EXPECT_FALSE(profile.setString(section, "k", "v")) << "section \"" << section << '"';
+    EXPECT_EQ(profile.text(), "");
+    EXPECT_TRUE(profile.setString("Config", "Target01Name", "a=b ] [c"));
+    ProfileFile again;
+    again.parse(profile.text());
+    EXPECT_EQ(again.getString("Config", "Target01Name", ""), "a=b ] [c");
+}
+
+TEST(ProfileFileTest, AFolderOrAPipeWhereTheProfileShouldBeIsAReadError)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "folder.ini");
+    ASSERT_EQ(::mkfifo((dir / "pipe.ini").c_str(), 0600), 0);
+    struct Case
+    {
+        const char* name;
+        std::error_code expected;
+    };
+    const Case cases[] = {
+        {"folder.ini", std::make_error_code(std::errc::is_a_directory)},
+        {"pipe.ini", notRegularFileError()}, // and no wait for a writer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileFile profile(dir / c.name);
+        std::error_code error;
+        EXPECT_FALSE(profile.load(error));
+        EXPECT_EQ(error, c.expected);
+    }
 }
 
 TEST(ProfileFileTest, MissingFileIsAnEmptyProfile)

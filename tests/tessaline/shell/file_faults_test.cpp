@@ -7,8 +7,8 @@
 // are skipped with the reason.
 
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,11 +27,11 @@ namespace {
 // Set up by main, before any thread runs: folders on file systems of this program's own.
 struct Mounts
 {
-    std::string why; // empty when the mounts below are there
-    fs::path other;  // another file system
-    fs::path readOnly;          // a read-only view of `readOnlySource`
-    fs::path readOnlySource;    // on the same file system as the test's files
-    fs::path mirror;            // `mirrored` seen a second time
+    std::string why;         // empty when the mounts below are there
+    fs::path other;          // another file system
+    fs::path readOnly;       // a read-only view of `readOnlySource`
+    fs::path readOnlySource; // on the same file system as the test's files
+    fs::path mirror;         // `mirrored` seen a second time
     fs::path mirrored;
 };
 Mounts* g_mounts = nullptr;
@@ -196,8 +196,7 @@ TEST_F(FileFaultTest, LinksMovedAwayStillLeadToTheirFile)
             SCOPED_TRACE(name);
             const fs::path link = m_dir / "pics" / name;
             if (!fs::is_symlink(link))
-                fs::create_symlink(name == std::string("relative.jpg") ? "x.jpg"
-                                                                       : "../pics/x.jpg",
+                fs::create_symlink(name == std::string("relative.jpg") ? "x.jpg" : "../pics/x.jpg",
                                    link);
             CFileEntry entry;
             entry.SetPath(link.string());
@@ -301,16 +300,16 @@ int main(int argc, char** argv)
     mounts.readOnlySource = root / "card-source";
     mounts.mirror = root / "mirror";
     mounts.mirrored = root / "mirrored";
-    for (const fs::path& folder : {mounts.other, mounts.readOnly, mounts.readOnlySource,
-                                   mounts.mirror, mounts.mirrored})
+    for (const fs::path& folder :
+         {mounts.other, mounts.readOnly, mounts.readOnlySource, mounts.mirror, mounts.mirrored})
         fs::create_directories(folder);
-    const bool mounted = private_mounts::enter(mounts.why) &&
-                         private_mounts::mountScratch(mounts.other.string(), mounts.why) &&
-                         private_mounts::bind(mounts.readOnlySource.string(),
-                                              mounts.readOnly.string(), mounts.why) &&
-                         private_mounts::makeReadOnly(mounts.readOnly.string(), mounts.why) &&
-                         private_mounts::bind(mounts.mirrored.string(), mounts.mirror.string(),
-                                              mounts.why);
+    const bool mounted =
+        private_mounts::enter(mounts.why) &&
+        private_mounts::mountScratch(mounts.other.string(), mounts.why) &&
+        private_mounts::bind(mounts.readOnlySource.string(), mounts.readOnly.string(),
+                             mounts.why) &&
+        private_mounts::makeReadOnly(mounts.readOnly.string(), mounts.why) &&
+        private_mounts::bind(mounts.mirrored.string(), mounts.mirror.string(), mounts.why);
     if (mounted)
         mounts.why.clear();
     else if (mounts.why.empty())
