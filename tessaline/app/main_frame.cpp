@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include "about_dialog.h"
 #include "app_icons.h"
@@ -316,34 +317,47 @@ void CMainFrame::applyWindowRect(const WindowRect& rect)
 {
     m_restoredRect = rect;
     m_frameFitted = false;
-    move(rect.left, rect.top);
-    // Before the window is shown its frame is unknown and counted as none.
-    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
-    m_restoredClientSize = QSize(rect.width() - frame.width(), rect.height() - frame.height());
-    resize(m_restoredClientSize);
+    // The frame is not known until the window manager has framed the window: the inner area
+    // takes the whole rectangle for now, and gives the frame its room once it is known.
+    setGeometry(rect.left, rect.top, rect.width(), rect.height());
+    fitFrameToRestoredRect();
+}
+
+void CMainFrame::fitFrameToRestoredRect()
+{
+    if (m_frameFitted || !isVisible())
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        return; // no frame yet (or none at all: then the rectangle is right as it is)
+    m_frameFitted = true;
+    setGeometry(m_restoredRect.left + frame.left(), m_restoredRect.top + frame.top(),
+                m_restoredRect.width() - frame.left() - frame.right(),
+                m_restoredRect.height() - frame.top() - frame.bottom());
 }
 
 WindowRect CMainFrame::windowRect() const
 {
     const QRect outer = frameGeometry();
-    if (outer.topLeft() == QPoint(m_restoredRect.left, m_restoredRect.top) &&
-        size() == m_restoredClientSize)
-        return m_restoredRect;
     return {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
 }
 
-void CMainFrame::showEvent(QShowEvent* event)
+bool CMainFrame::event(QEvent* event)
 {
-    QMainWindow::showEvent(event);
-    if (m_frameFitted || m_restoredClientSize.isEmpty())
-        return;
-    m_frameFitted = true;
-    // The window manager adds its frame only once the window is shown; take it off the size.
-    QTimer::singleShot(0, this, [this] {
-        if (frameGeometry().size() != QSize(m_restoredRect.width(), m_restoredRect.height()))
-            applyWindowRect(m_restoredRect);
-        m_frameFitted = true;
-    });
+    const bool result = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Expose:
+    case QEvent::WindowActivate:
+        // The window manager has (re)configured the window: its frame may be known now.
+        fitFrameToRestoredRect();
+        break;
+    default:
+        break;
+    }
+    return result;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -58,7 +58,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void createActions();
@@ -69,6 +69,7 @@ private:
     void saveBarState();
     void showAbout();
     void onTrayDoubleClicked();
+    void fitFrameToRestoredRect();
     bool isFrameCommand(int id) const;
     void reportProfileWrite(const CTessalineDoc::WriteResult& result);
     void runFrameCommand(int id);
@@ -82,10 +83,8 @@ private:
     std::map<int, QAction*> m_actions;
     QToolBar* m_toolBar = nullptr;
     std::array<QLabel*, kPaneCount> m_panes = {};
-    // The rectangle restored at start and the client size asked for it: while the window keeps
-    // its place and that size, the very same rectangle is written back, whatever frame the
-    // window manager added meanwhile.
+    // The outer rectangle restored at start; once the window manager's frame is known the
+    // window is fitted to it, once.
     WindowRect m_restoredRect;
-    QSize m_restoredClientSize;
     bool m_frameFitted = false;
 };

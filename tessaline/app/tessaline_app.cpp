@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "app_icons.h"
 #include "main_frame.h"
@@ -12,6 +14,23 @@
 #include "splash_window.h"
 #include "tessaline_doc.h"
 #include "tray_icon.h"
+#include "window_placement.h"
+
+namespace {
+
+// Where windows may go: each screen without its panels.
+std::vector<WindowRect> availableScreenAreas()
+{
+    std::vector<WindowRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back(
+            {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    }
+    return areas;
+}
+
+} // namespace
 
 CTessalineApp::CTessalineApp(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
@@ -41,7 +60,8 @@ bool CTessalineApp::start()
                 .arg(pathToDisplay(m_doc->profile().path()), uiText(m_doc->readError().message())));
     }
     showSplash(splashPicture());
-    m_frame->applyWindowRect(m_doc->settings().config.windowRect());
+    m_frame->applyWindowRect(
+        placeWindow(m_doc->settings().config.windowRect(), availableScreenAreas()));
     m_frame->show();
     if (m_splash)
         m_splash->raise();
