@@ -1,9 +1,13 @@
 #include "app_icons.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "path_text.h"
 #include "resource.h"
+#include "version.h"
 
 namespace {
 
@@ -62,6 +66,43 @@ QIcon commandIcon(int commandId)
     return {};
 }
 
+namespace {
+
+// Writes `text` in `font` at `baseline`, its size lowered until it fits `width`.
+void drawFitted(QPainter& painter, QFont font, const QString& text, QPoint baseline, int width,
+                const QColor& colour)
+{
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(baseline, text);
+}
+
+// The title, a line below it and the version, right of the pictures, each with a margin to
+// the edge whatever the font.
+void drawSplashTexts(QPainter& painter, const QRect& area)
+{
+    constexpr int kLeft = 212;
+    constexpr int kMargin = 16;
+    const int width = area.width() - kLeft - kMargin;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont title;
+    title.setBold(true);
+    title.setPixelSize(40);
+    drawFitted(painter, title, uiText(text::kProgramTitle), {kLeft, 112}, width, Qt::white);
+    QFont line;
+    line.setPixelSize(13);
+    drawFitted(painter, line, uiText(text::kSplashLine), {kLeft + 2, 140}, width,
+               QColor(0xf4, 0xf1, 0xe8));
+    QFont version;
+    version.setPixelSize(12);
+    drawFitted(painter, version, uiText(text::kSplashVersionPrefix) + uiText(kProgramVersion),
+               {kLeft + 2, 210}, width, QColor(0xdd, 0xe8, 0xf2));
+}
+
+} // namespace
+
 QPixmap splashPicture()
 {
     registerArtwork();
@@ -72,5 +113,6 @@ QPixmap splashPicture()
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     renderer.render(&painter);
+    drawSplashTexts(painter, QRect(QPoint(0, 0), pixmap.size()));
     return pixmap;
 }

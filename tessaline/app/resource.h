@@ -44,6 +44,8 @@ inline constexpr std::string_view kAboutCaption = "About Tessaline";
 inline constexpr std::string_view kAboutVersionPrefix = "Tessaline Version ";
 inline constexpr std::string_view kAboutSecondLine = "Sorts pictures into folders with one click.";
 inline constexpr std::string_view kOk = "OK";
+inline constexpr std::string_view kSplashLine = "one click sorts every picture";
+inline constexpr std::string_view kSplashVersionPrefix = "Version ";
 // Settings that could not be read or written (%1 the profile's path, %2 the reason).
 inline constexpr std::string_view kProfileNotRead =
     "The settings file %1 could not be read: %2. The defaults are used and the file is left as "

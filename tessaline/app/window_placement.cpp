@@ -56,7 +56,7 @@ WindowRect placeWindow(const WindowRect& stored, const std::vector<WindowRect>& 
     // Screens that do not show even the first-run place: the same offset on the first one.
     const WindowRect& screen = screens.front();
     const WindowRect offset = firstRun;
-    firstRun = {screen.left + offset.left, screen.top + offset.top,
-                screen.left + offset.right, screen.top + offset.bottom};
+    firstRun = {screen.left + offset.left, screen.top + offset.top, screen.left + offset.right,
+                screen.top + offset.bottom};
     return fitInto(firstRun, screen);
 }

@@ -23,7 +23,8 @@ TEST(WindowPlacementTest, StoredRectanglesThatCannotBeReachedOrAreTooLarge)
     const Case cases[] = {
         {"the first run's", firstRun, firstRun},
         {"moved and sized by the user", {200, 150, 968, 708}, {200, 150, 968, 708}},
-        {"partly off the right edge, title bar still there", {1100, 100, 1868, 658},
+        {"partly off the right edge, title bar still there",
+         {1100, 100, 1868, 658},
          {1100, 100, 1868, 658}},
         {"maximised", {0, 0, 1280, 900}, {0, 0, 1280, 900}},
         {"huge", {16, 16, 100000, 100000}, {0, 0, 1280, 900}},
