@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <dirent.h>
 #include <memory>
+#include <sys/stat.h>
 
 #include "ascii_case.h"
 #include "file_io.h"
@@ -17,15 +18,25 @@ struct DirCloser
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-// Folder or not, from the entry type where the file system gives one. A link to a folder
-// counts as a folder.
-bool entryIsFolder(const std::string& folder, const dirent& entry)
+enum class EntryKind
+{
+    Folder,
+    File,
+    Broken, // a link that leads nowhere: neither a folder to open nor a file to sort
+};
+
+// What an entry is, from the entry type where the file system gives one. A link counts as
+// what it leads to.
+EntryKind kindOf(const std::string& folder, const dirent& entry)
 {
     if (entry.d_type == DT_DIR)
-        return true;
+        return EntryKind::Folder;
     if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
-        return false;
-    return isFolder(joinPath(folder, entry.d_name));
+        return EntryKind::File;
+    const auto st = fileStatus(joinPath(folder, entry.d_name));
+    if (!st)
+        return EntryKind::Broken;
+    return S_ISDIR(st->st_mode) ? EntryKind::Folder : EntryKind::File;
 }
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view ending)
@@ -63,7 +74,10 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder,
     while (const dirent* entry = ::readdir(dir.get())) {
         if (entry->d_name[0] == '.')
             continue; // hidden, and "." and ".."
-        const bool isFolder = entryIsFolder(folder, *entry);
+        const EntryKind kind = kindOf(folder, *entry);
+        if (kind == EntryKind::Broken)
+            continue;
+        const bool isFolder = kind == EntryKind::Folder;
         if (isFolder ? !options.includeFolders : !options.includeFiles)
             continue;
         if (!isFolder && !accepted(entry->d_name))
@@ -82,7 +96,7 @@ bool hasSubfolder(const std::string& folder)
     if (!dir)
         return false;
     while (const dirent* entry = ::readdir(dir.get())) {
-        if (entry->d_name[0] != '.' && entryIsFolder(folder, *entry))
+        if (entry->d_name[0] != '.' && kindOf(folder, *entry) == EntryKind::Folder)
             return true;
     }
     return false;

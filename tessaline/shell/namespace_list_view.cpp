@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "busy_cursor.h"
 #include "file_entry.h"
@@ -31,8 +33,26 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
                       const QModelIndex& index) const override
     {
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            m_list->SetItemLabel(index.row(), line->text());
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        // An edit that ends with the label as it was renames nothing: a name that is not
+        // valid UTF-8 shows with replacement characters, which are not its bytes.
+        if (!line || line->text() == index.data(Qt::EditRole).toString())
+            return;
+        m_list->SetItemLabel(index.row(), line->text());
+        m_list->focusItemAfterEdit(index.row());
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        // The name is selected without its ending, as file managers do.
+        // (After the view's own "select all", which follows this.)
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            QTimer::singleShot(0, line, [line] {
+                const qsizetype dot = line->text().lastIndexOf(u'.');
+                line->setSelection(0, static_cast<int>(dot > 0 ? dot : line->text().size()));
+            });
+        }
     }
 
 private:
@@ -117,11 +137,22 @@ void CNamespaceListView::SelectItem(int index, bool select)
     setCurrent(index);
 }
 
+void CNamespaceListView::focusItemAfterEdit(int row)
+{
+    // A message during the edit took the focus; it comes back to the list, on the item, once
+    // the editor has closed.
+    QTimer::singleShot(0, this, [this, row] {
+        setFocus(Qt::OtherFocusReason);
+        if (row >= 0 && row < m_model.rowCount())
+            selectionModel()->setCurrentIndex(m_model.index(row), QItemSelectionModel::NoUpdate);
+    });
+}
+
 void CNamespaceListView::selectionChanged(const QItemSelection& selected,
                                           const QItemSelection& deselected)
 {
     QListView::selectionChanged(selected, deselected);
-    if (selected.isEmpty() || selected.indexes().isEmpty())
+    if (m_removing || selected.isEmpty() || selected.indexes().isEmpty())
         return;
     const int row = selected.indexes().first().row();
     setCurrent(row);
@@ -145,11 +176,15 @@ bool CNamespaceListView::afterRemovalAttempt()
     if (pathExists(m_current.path))
         return false; // the file is still there: nothing changes
     const int removed = m_current.index;
-    RemoveItem(removed);
-    setCurrent(-1);
-    clearSelection();
-    // The item that took the removed one's place is not "different" to the selection model
-    // when the removed one was selected, so make it current explicitly.
+    {
+        // The selection model moves on by itself as the row goes; that is no choice of the
+        // user's and not reported. The one change reported is the explicit one below.
+        const QScopedValueRollback removing(m_removing, true);
+        RemoveItem(removed);
+        setCurrent(-1);
+        clearSelection();
+        selectionModel()->clearCurrentIndex();
+    }
     if (const int next = indexAfterRemoval(removed, m_model.rowCount()); next != -1)
         SelectItem(next, true);
     return true;

@@ -40,6 +40,9 @@ public:
     bool MoveCurrentFile(const std::string& folder);
     bool CopyCurrentFile(const std::string& folder);
 
+    // Gives the keyboard back to the list, on `row`, after a label edit.
+    void focusItemAfterEdit(int row);
+
     virtual void RemoveItem(int index);
     virtual void SetItemLabel(int index, const QString& text);
     virtual void FillFromFolder(const std::string& folder);
@@ -80,4 +83,5 @@ private:
         std::string path;
     };
     Current m_current;
+    bool m_removing = false;
 };

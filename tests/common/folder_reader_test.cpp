@@ -78,6 +78,8 @@ TEST(FolderReaderTest, ListsVisibleEntriesInNaturalOrder)
     fs::create_directories(dir / "real");
     fs::create_directory_symlink(dir / "real", dir / "linked");
     fs::create_symlink(dir / "readme", dir / "readme-link");
+    fs::create_symlink(dir / "gone.jpg", dir / "broken.jpg"); // leads nowhere: not listed
+    fs::create_directory_symlink(dir / "gone", dir / "broken-folder");
 
     const auto files = listFolder(dir.path().string(), {true, false, {".JPG", ".JPEG"}});
     ASSERT_TRUE(files);
@@ -89,7 +91,7 @@ TEST(FolderReaderTest, ListsVisibleEntriesInNaturalOrder)
 
     const auto all = listFolder(dir.path().string(), {true, false, {}});
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->size(), 7u); // every visible file, the file link too
+    EXPECT_EQ(all->size(), 7u); // every visible file, the file link too, no broken link
 
     const auto folders = listFolder(dir.path().string(), {false, true, {}});
     ASSERT_TRUE(folders);

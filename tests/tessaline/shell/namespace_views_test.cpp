@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -22,16 +24,33 @@ namespace {
 class FakePrompts : public UserPrompts
 {
 public:
-    bool confirm(QWidget*, const QString&, const QString& text) override
+    bool confirm(QWidget* parent, const QString&, const QString& text) override
     {
         questions << text;
+        if (showDialogs)
+            showAndClose(parent);
         if (answers.empty())
             return false;
         const bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    void tell(QWidget*, const QString&, const QString& text) override { told << text; }
+    void tell(QWidget* parent, const QString&, const QString& text) override
+    {
+        told << text;
+        if (showDialogs)
+            showAndClose(parent);
+    }
+
+    // A real modal window, as the user sees one, closed again at once: it takes the focus
+    // the way a question does.
+    static void showAndClose(QWidget* parent)
+    {
+        QDialog dialog(parent);
+        QTimer::singleShot(50, &dialog, &QDialog::reject);
+        dialog.exec();
+    }
+    bool showDialogs = false;
     QString askText(QWidget*, const QString&, const QString&) override { return typed; }
 
     std::deque<bool> answers;
@@ -196,6 +215,48 @@ TEST_F(NamespaceViewsTest, MissingLastNameLeavesTheWalkAndTheListWhereTheyWere)
     EXPECT_EQ(m_list.itemCount(), 1); // not refilled
 }
 
+// A list that records which items its owner is told became current.
+class RecordingList : public CNamespaceListView
+{
+public:
+    using CNamespaceListView::CNamespaceListView;
+    std::vector<int> selected;
+
+protected:
+    void OnFileItemSelected(int index) override { selected.push_back(index); }
+};
+
+TEST_F(NamespaceViewsTest, OneRemovalReportsOneSelectionOfTheItemInItsPlace)
+{
+    RecordingList list(m_services);
+    list.setIncludeFolders(false);
+    m_tree.AttachList(&list);
+    for (const char* name : {"0.jpg", "1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"})
+        m_dir.write(fs::path("six") / name, name);
+    m_tree.SelectPath(path("six"));
+    ASSERT_EQ(list.itemCount(), 6);
+    struct Case
+    {
+        int current;
+        std::vector<int> reported;
+        const char* nowCurrent;
+    };
+    const Case cases[] = {
+        {4, {4}, "5.jpg"}, // the next item took its place
+        {4, {3}, "3.jpg"}, // the last one went: the new last
+        {0, {0}, "1.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        list.SelectItem(c.current, true);
+        list.selected.clear();
+        ASSERT_TRUE(list.DeleteCurrentFile(false));
+        EXPECT_EQ(list.selected, c.reported);
+        EXPECT_EQ(list.GetCurrentPath(), path(fs::path("six") / c.nowCurrent));
+    }
+    m_tree.AttachList(&m_list);
+}
+
 TEST_F(NamespaceViewsTest, WhatBecomesCurrentAfterADelete)
 {
     showFiles({"a.jpg", "b.jpg", "c.jpg"});
@@ -266,6 +327,85 @@ TEST_F(NamespaceViewsTest, RenameKeepsTheExtensionAndShowsTheTextAsTyped)
     m_list.SelectItem(1, true);
     m_list.SelectItem(0, true);
     EXPECT_EQ(m_list.GetCurrentPath(), path("shown/beach.png"));
+}
+
+TEST_F(NamespaceViewsTest, AnEditThatChangesNothingRenamesNothing)
+{
+    showFiles({"caf\xE9.jpg", "z.jpg"}); // shown as "caf\uFFFD.jpg"
+    m_list.show();
+    m_list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_list));
+    m_list.SelectItem(0, true);
+    QTest::keyClick(&m_list, Qt::Key_F2);
+    auto* editor = m_list.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    // The name is selected, not its ending.
+    EXPECT_TRUE(QTest::qWaitFor([editor] { return editor->selectedText() == u"caf\uFFFD"; }))
+        << editor->selectedText().toStdString();
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_list.isEditingLabel(); }));
+    EXPECT_EQ(TempDir::read(m_dir / "shown/caf\xE9.jpg"), "content of caf\xE9.jpg");
+    EXPECT_EQ(fs::directory_iterator(m_dir / "shown") == fs::directory_iterator(), false);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "shown"), fs::directory_iterator()), 2);
+    EXPECT_TRUE(m_errors.errors.empty());
+}
+
+TEST_F(NamespaceViewsTest, AfterAMessageDuringAnEditTheKeyboardIsBackOnTheList)
+{
+    fs::create_directories(m_dir / "shown/zz-next-folder");
+    for (const char* name : {"a.jpg", "B.jpg", "c.jpg"})
+        m_dir.write(fs::path("shown") / name, std::string("content of ") + name);
+    // The tree and the list side by side in one window, as the program shows them.
+    QWidget window;
+    auto* tree = new CNamespaceTreeView(m_services, &window);
+    auto* list = new CNamespaceListView(m_services, &window);
+    list->setIncludeFolders(false);
+    tree->AttachList(list);
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(tree);
+    layout->addWidget(list);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    tree->SelectPath(path("shown"));
+    ASSERT_EQ(list->itemCount(), 3);
+    m_prompts.showDialogs = true;
+    const std::string folder = tree->selectedFolder();
+    struct Case
+    {
+        const char* what;
+        QString typed;
+        std::deque<bool> answers;
+    };
+    const Case cases[] = {
+        {"Replace it? No", QStringLiteral("a"), {false}},
+        {"a slash", QStringLiteral("x/y"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_prompts.answers = c.answers;
+        list->setFocus();
+        list->SelectItem(1, true);
+        QTest::keyClick(list, Qt::Key_F2);
+        auto* editor = list->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isEditingLabel(); }));
+        // The window's keyboard goes back to the list (the window manager makes the window
+        // active again once the message has gone; the test platform leaves that to us).
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.focusWidget() == list; }))
+            << (window.focusWidget() ? window.focusWidget()->metaObject()->className() : "nothing");
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_EQ(list->currentIndex().row(), 1);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(tree->selectedFolder(), folder); // the tree did not move
+        EXPECT_EQ(list->GetCurrentPath(), path("shown/c.jpg"));
+        EXPECT_EQ(TempDir::read(m_dir / "shown/B.jpg"), "content of B.jpg");
+    }
 }
 
 TEST_F(NamespaceViewsTest, RenameOntoAnotherFileAsksFirst)
