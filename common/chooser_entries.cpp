@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "file_io.h"
 #include "folder_reader.h"
 #include "paths.h"
 
@@ -25,6 +26,13 @@ std::vector<ChooserEntry> chooserEntries(const std::string& current)
             entries.push_back({child.name, joinPath(current, child.name), childIndent, false});
     }
     return entries;
+}
+
+std::string nearestExistingFolder(std::string folder)
+{
+    while (folder.size() > 1 && !isFolder(folder))
+        folder = parentFolder(folder);
+    return folder.empty() || folder == "." ? std::string("/") : folder;
 }
 
 std::vector<std::string> chooserDrives(const std::string& home,

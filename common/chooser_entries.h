@@ -18,6 +18,9 @@ struct ChooserEntry
 // order; a folder that cannot be read has none.
 std::vector<ChooserEntry> chooserEntries(const std::string& current);
 
+// `folder` when it is a folder, else the nearest of its parents that is ("/" at the last).
+std::string nearestExistingFolder(std::string folder);
+
 // The drive list: the file system root, the home folder, then the user's mounted volumes.
 std::vector<std::string> chooserDrives(const std::string& home,
                                        const std::vector<std::string>& mountPoints);

@@ -19,6 +19,7 @@
 #include "chooser_entries.h"
 #include "common_texts.h"
 #include "dialog_units.h"
+#include "file_io.h"
 #include "path_text.h"
 #include "paths.h"
 #include "user_folders.h"
@@ -62,47 +63,101 @@ private:
 
 } // namespace
 
+// A path too long for its place loses its middle ("/home/ann/…/2024/holiday"); the whole of
+// it is in the tool tip and told to screen readers.
+class ElidedPathLabel : public QLabel
+{
+public:
+    explicit ElidedPathLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+    void setPath(const QString& path)
+    {
+        m_path = path;
+        setToolTip(path);
+        setAccessibleName(path);
+        elide();
+    }
+    const QString& path() const { return m_path; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        elide();
+    }
+
+private:
+    void elide() { setText(fontMetrics().elidedText(m_path, Qt::ElideMiddle, width())); }
+
+    QString m_path;
+};
+
 CSelectDir::CSelectDir(QWidget* parent)
-    : QDialog(parent), m_path(new QLabel(this)), m_folders(new QListWidget(this)),
-      m_drives(new QComboBox(this)),
+    : QDialog(parent), m_path(new ElidedPathLabel(this)),
+      m_foldersLabel(new QLabel(uiText(common_text::kFoldersLabel), this)),
+      m_folders(new QListWidget(this)),
+      m_drivesLabel(new QLabel(uiText(common_text::kDrivesLabel), this)),
+      m_drives(new QComboBox(this)), m_ok(new QPushButton(uiText(common_text::kOk), this)),
+      m_cancel(new QPushButton(uiText(common_text::kCancel), this)),
       m_warn([this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); })
 {
     setWindowTitle(uiText(common_text::kSelectDirectoryTitle));
-    auto* foldersLabel = new QLabel(uiText(common_text::kFoldersLabel), this);
-    foldersLabel->setBuddy(m_folders);
-    m_path->setTextFormat(Qt::PlainText);
+    m_foldersLabel->setBuddy(m_folders);
     m_folders->setItemDelegate(new IndentDelegate(m_folders));
     m_folders->installEventFilter(this);
-    auto* drivesLabel = new QLabel(uiText(common_text::kDrivesLabel), this);
-    drivesLabel->setBuddy(m_drives);
-    auto* ok = new QPushButton(uiText(common_text::kOk), this);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(uiText(common_text::kCancel), this);
+    m_drivesLabel->setBuddy(m_drives);
+    m_ok->setDefault(true);
+    // Screen readers name the list and the drop-down list by the captions beside them.
+    m_folders->setAccessibleName(uiText(common_text::kFoldersLabel).remove(u'&'));
+    m_drives->setAccessibleName(uiText(common_text::kDrivesLabel).remove(u'&'));
 
     connect(m_folders, &QListWidget::itemDoubleClicked, this, &CSelectDir::enterItem);
     connect(m_drives, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && static_cast<std::size_t>(index) < m_drivePaths.size())
             enterFolder(m_drivePaths[static_cast<std::size_t>(index)]);
     });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    const DialogUnits du(font());
-    setFixedSize(du.size(160, 131));
-    du.place(foldersLabel, 6, 6, 96, 9);
-    du.place(m_path, 6, 17, 96, 9);
-    du.place(m_folders, 6, 31, 96, 68);
-    du.place(drivesLabel, 6, 103, 96, 9);
-    du.place(m_drives, 6, 113, 96, 12); // a drop-down list shows one line until opened
-    du.place(ok, 108, 6, 50, 14);
-    du.place(cancel, 108, 23, 50, 14);
+    // The template's size is the smallest; the dialog can be made larger.
+    setMinimumSize(DialogUnits(font()).size(160, 131));
+    resize(minimumSize());
+    layOut();
 
     m_drivePaths = chooserDrives(homeFolder(), userMountPoints());
     for (const std::string& drive : m_drivePaths)
         m_drives->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), pathToDisplay(drive));
 
     SavedFolder = currentFolder();
+    m_shown = SavedFolder;
     refresh();
+}
+
+QLabel* CSelectDir::pathLabel() const
+{
+    return m_path;
+}
+
+void CSelectDir::layOut()
+{
+    const DialogUnits du(font());
+    const QSize grown = size() - minimumSize();
+    const int wider = std::max(0, grown.width());
+    const int taller = std::max(0, grown.height());
+    du.place(m_foldersLabel, 6, 6, 96, 9);
+    m_path->setGeometry(du.rect(6, 17, 96, 9).adjusted(0, 0, wider, 0));
+    m_folders->setGeometry(du.rect(6, 31, 96, 68).adjusted(0, 0, wider, taller));
+    m_drivesLabel->setGeometry(du.rect(6, 103, 96, 9).translated(0, taller));
+    // A drop-down list shows one line until opened.
+    m_drives->setGeometry(du.rect(6, 113, 96, 12).translated(0, taller).adjusted(0, 0, wider, 0));
+    m_ok->setGeometry(du.rect(108, 6, 50, 14).translated(wider, 0));
+    m_cancel->setGeometry(du.rect(108, 23, 50, 14).translated(wider, 0));
+}
+
+void CSelectDir::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layOut();
 }
 
 void CSelectDir::Prepare(bool keepFolder, const std::optional<std::string>& startFolder)
@@ -112,6 +167,7 @@ void CSelectDir::Prepare(bool keepFolder, const std::optional<std::string>& star
         std::filesystem::current_path(*startFolder, ignored);
     }
     SavedFolder = currentFolder();
+    m_shown = SavedFolder;
     KeepFolder = keepFolder;
     refresh();
 }
@@ -127,9 +183,10 @@ bool CSelectDir::enterFolder(const std::string& path)
         const int error = errno;
         m_warn(uiText(common_text::kFolderCannotBeOpened)
                    .arg(pathToDisplay(path), QString::fromLocal8Bit(std::strerror(error))));
-        refresh(); // it may have vanished: show what is there now
+        refresh(); // it may have vanished: show what is there now, from where we were
         return false;
     }
+    m_shown = currentFolder();
     refresh();
     return true;
 }
@@ -142,9 +199,14 @@ void CSelectDir::enterItem(QListWidgetItem* item)
 
 void CSelectDir::refresh()
 {
-    const std::string current = currentFolder();
-    m_path->setText(pathToDisplay(current));
-    m_path->setToolTip(m_path->text());
+    // A folder deleted while it was shown gives way to its nearest existing parent.
+    if (!isFolder(m_shown)) {
+        m_shown = nearestExistingFolder(m_shown);
+        std::error_code ignored;
+        std::filesystem::current_path(m_shown, ignored);
+    }
+    const std::string& current = m_shown;
+    m_path->setPath(pathToDisplay(current));
     m_folders->clear();
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
@@ -200,7 +262,8 @@ void CSelectDir::showEvent(QShowEvent* event)
 
 void CSelectDir::done(int result)
 {
-    ChosenFolder = currentFolder();
+    refresh(); // the folder shown may be gone by now
+    ChosenFolder = m_shown;
     if (!KeepFolder) {
         std::error_code ignored;
         std::filesystem::current_path(SavedFolder, ignored);

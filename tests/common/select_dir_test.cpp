@@ -106,7 +106,7 @@ TEST_F(SelectDirTest, KeepFolderSetOpensNextTimeWhereTheLastRunEnded)
     }
     CSelectDir next;
     next.Prepare(false);
-    EXPECT_EQ(next.pathLabel()->text().toStdString(), m_start + "/sub 10");
+    EXPECT_EQ(next.pathLabel()->toolTip().toStdString(), m_start + "/sub 10");
     runWith(next, [&] { next.reject(); });
     EXPECT_EQ(next.ChosenFolder, m_start + "/sub 10");
 }
@@ -133,7 +133,7 @@ TEST_F(SelectDirTest, ListShowsAncestorsThenSubfoldersAndEntersBothWays)
     QTest::mouseClick(dialog.folderList()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(dialog.folderList()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(fs::current_path().string(), m_start + "/sub 10");
-    EXPECT_EQ(dialog.pathLabel()->text().toStdString(), m_start + "/sub 10");
+    EXPECT_EQ(dialog.pathLabel()->toolTip().toStdString(), m_start + "/sub 10");
     EXPECT_EQ(listed(dialog).last(), QStringLiteral("sub 10"));
 
     // ...and Enter on an ancestor goes up, without closing the dialog.
@@ -179,6 +179,57 @@ TEST_F(SelectDirTest, VanishedFolderIsReportedAndTheFolderStays)
     EXPECT_TRUE(warnings[0].contains(QStringLiteral("sub 2")));
     EXPECT_EQ(fs::current_path().string(), m_start);
     EXPECT_EQ(item(dialog, QStringLiteral("sub 2")), nullptr); // the list shows what is there
+    dialog.reject();
+}
+
+TEST_F(SelectDirTest, AFolderDeletedWhileShownGivesWayToItsNearestParent)
+{
+    fs::create_directories(m_dir / "start/sub 2/deeper/deepest/child");
+    CSelectDir dialog;
+    QStringList warnings;
+    dialog.setWarningHandler([&](const QString& text) { warnings << text; });
+    dialog.Prepare(false, m_start + "/sub 2/deeper/deepest");
+    dialog.show();
+
+    // Entering a sub-folder of a deleted folder fails and leaves the chooser near it, not at
+    // the root.
+    QListWidgetItem* child = item(dialog, QStringLiteral("child"));
+    ASSERT_NE(child, nullptr);
+    fs::remove_all(m_dir / "start/sub 2/deeper");
+    dialog.folderList()->setCurrentItem(child);
+    QTest::keyClick(dialog.folderList(), Qt::Key_Return);
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_EQ(dialog.shownFolder(), m_start + "/sub 2");
+    EXPECT_EQ(dialog.pathLabel()->toolTip().toStdString(), m_start + "/sub 2");
+
+    // Closed while what it shows is gone: the nearest existing parent is chosen.
+    fs::remove_all(m_dir / "start/sub 2");
+    dialog.reject();
+    EXPECT_EQ(dialog.ChosenFolder, m_start);
+}
+
+TEST_F(SelectDirTest, ALongPathLosesItsMiddleAndTheDialogCanGrow)
+{
+    fs::path deep = m_dir / "start";
+    for (const char* name : {"a rather long folder name", "another long folder name", "2024"})
+        deep /= name;
+    fs::create_directories(deep);
+    CSelectDir dialog;
+    dialog.Prepare(false, deep.string());
+    dialog.show();
+    const QString shown = dialog.pathLabel()->text();
+    EXPECT_TRUE(shown.contains(u'\u2026')) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/2024")));
+    EXPECT_EQ(dialog.pathLabel()->toolTip().toStdString(), fs::canonical(deep).string());
+
+    const QSize smallest = dialog.minimumSize();
+    EXPECT_EQ(dialog.size(), smallest);
+    const int listWidth = dialog.folderList()->width();
+    dialog.resize(smallest + QSize(300, 200));
+    EXPECT_EQ(dialog.folderList()->width(), listWidth + 300);
+    EXPECT_GT(dialog.pathLabel()->text().size(), shown.size()); // more of it fits now
+    dialog.resize(QSize(10, 10));
+    EXPECT_EQ(dialog.size(), smallest);
     dialog.reject();
 }
 
