@@ -9,6 +9,7 @@ struct FolderTreeModel::Node
     std::string path;
     std::string name;
     QString label;
+    QString toolTip;
     Node* parent = nullptr;
     int row = 0;
     bool read = false;
@@ -29,6 +30,7 @@ void FolderTreeModel::setRoots(const std::vector<Root>& roots)
         node->path = root.path;
         node->name = root.path;
         node->label = root.label;
+        node->toolTip = root.toolTip;
         node->row = static_cast<int>(m_roots.size());
         m_roots.push_back(std::move(node));
     }
@@ -92,6 +94,31 @@ void FolderTreeModel::reload(const QModelIndex& index)
     fetchMore(index);
 }
 
+void FolderTreeModel::removeFolder(const QModelIndex& index)
+{
+    Node* node = nodeOf(index);
+    if (!node || !node->parent)
+        return; // the roots stay
+    Node* parent = node->parent;
+    const int row = node->row;
+    beginRemoveRows(this->parent(index), row, row);
+    parent->children.erase(parent->children.begin() + row);
+    for (std::size_t i = static_cast<std::size_t>(row); i < parent->children.size(); ++i)
+        parent->children[i]->row = static_cast<int>(i);
+    endRemoveRows();
+    if (parent->children.empty())
+        parent->hasSubfolders = false;
+}
+
+QModelIndex FolderTreeModel::rootOf(const std::string& path) const
+{
+    for (const auto& root : m_roots) {
+        if (root->path == path)
+            return createIndex(root->row, 0, root.get());
+    }
+    return {};
+}
+
 QModelIndex FolderTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (column != 0 || row < 0)
@@ -131,6 +158,8 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
         return node->label;
     if (role == Qt::DecorationRole)
         return m_icons.folder();
+    if (role == Qt::ToolTipRole && !node->toolTip.isEmpty())
+        return node->toolTip;
     return {};
 }
 

@@ -21,6 +21,7 @@ public:
     {
         std::string path;
         QString label;
+        QString toolTip; // empty: none
     };
 
     explicit FolderTreeModel(QObject* parent = nullptr);
@@ -32,6 +33,10 @@ public:
     std::vector<std::string> childNames(const QModelIndex& index);
     // Reads a folder's sub-folders again (after one was made there).
     void reload(const QModelIndex& index);
+    // Takes a folder that is gone out of the tree.
+    void removeFolder(const QModelIndex& index);
+    // The root whose path is `path`; invalid when there is none.
+    QModelIndex rootOf(const std::string& path) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

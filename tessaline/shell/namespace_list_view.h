@@ -32,6 +32,8 @@ public:
     int GetCurrentFileIndex() const;
     std::string GetCurrentPath() const { return m_current.path; }
     int itemCount() const { return m_model.rowCount(); }
+    // The folder the list shows; empty before the first fill.
+    const std::string& shownFolder() const { return m_model.folder(); }
     QString itemLabel(int row) const { return m_model.item(row).label; }
     bool isEditingLabel() const { return state() == EditingState; }
 

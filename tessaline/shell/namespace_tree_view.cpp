@@ -8,6 +8,7 @@
 #include "busy_cursor.h"
 #include "chooser_entries.h"
 #include "file_entry.h"
+#include "file_io.h"
 #include "namespace_list_view.h"
 #include "path_text.h"
 #include "paths.h"
@@ -37,11 +38,16 @@ void CNamespaceTreeView::AttachList(CNamespaceListView* list)
 
 bool CNamespaceTreeView::FillRoot()
 {
-    // The file system root first: absolute paths are walked from it. Then the home folder
-    // and the mounted volumes of the user.
+    // The home folder first, as "Home", then the file system root (absolute paths are walked
+    // from it), then the user's mounted volumes.
+    const std::string home = homeFolder();
     std::vector<FolderTreeModel::Root> roots;
-    for (const std::string& root : chooserDrives(homeFolder(), userMountPoints()))
-        roots.push_back({root, pathToDisplay(root)});
+    if (home != "/")
+        roots.push_back({home, uiText(shell_text::kHome), pathToDisplay(home)});
+    for (const std::string& root : chooserDrives(home, userMountPoints())) {
+        if (root != home)
+            roots.push_back({root, pathToDisplay(root), {}});
+    }
     m_model.setRoots(roots);
     return true;
 }
@@ -65,7 +71,7 @@ void CNamespaceTreeView::SelectPath(const std::string& path)
 
     m_navigating = !names.empty(); // the list is filled once, with the last folder
     setUpdatesEnabled(false);
-    setCurrentIndex(m_model.index(0, 0));
+    setCurrentIndex(m_model.rootOf("/"));
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i + 1 == names.size())
             m_navigating = false;
@@ -73,7 +79,10 @@ void CNamespaceTreeView::SelectPath(const std::string& path)
     }
     m_navigating = false;
     setUpdatesEnabled(true);
-    scrollTo(currentIndex());
+    scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+    // A last name that matched nothing leaves its parent highlighted: the list shows that.
+    if (m_list && m_list->shownFolder() != selectedFolder())
+        showFolder(currentIndex());
 }
 
 bool CNamespaceTreeView::SelectChildContaining(const std::string& text)
@@ -99,8 +108,26 @@ void CNamespaceTreeView::currentChanged(const QModelIndex& current, const QModel
     QTreeView::currentChanged(current, previous);
     if (!m_list || m_navigating || !current.isValid())
         return;
+    showFolder(current);
+}
+
+void CNamespaceTreeView::showFolder(const QModelIndex& folder)
+{
+    const std::string path = m_model.pathOf(folder);
+    if (!isFolder(path)) {
+        // Deleted by someone else: said, and taken out of the tree; its parent is shown.
+        if (m_services.prompts)
+            m_services.prompts->tell(this, uiText(shell_text::kTitle),
+                                     uiText(shell_text::kFolderGone).arg(pathToDisplay(path)));
+        const QModelIndex parent = folder.parent();
+        if (parent.isValid()) {
+            setCurrentIndex(parent); // fills the list with the parent
+            m_model.removeFolder(m_model.index(folder.row(), 0, parent));
+            return;
+        }
+    }
     BusyCursor busy;
-    m_list->FillFromFolder(m_model.pathOf(current));
+    m_list->FillFromFolder(path);
 }
 
 void CNamespaceTreeView::contextMenuEvent(QContextMenuEvent* event)
@@ -129,8 +156,14 @@ void CNamespaceTreeView::makeFolder(const QModelIndex& parent)
         m_services.prompts->tell(this, uiText(shell_text::kTitle), uiText(shell_text::kNoSlash));
         return;
     }
+    const std::string path = joinPath(m_model.pathOf(parent), pathFromDisplay(name));
+    if (pathExists(path)) {
+        m_services.prompts->tell(this, uiText(shell_text::kTitle),
+                                 uiText(shell_text::kFolderExists).arg(name));
+        return;
+    }
     CFileEntry entry;
-    entry.SetPath(joinPath(m_model.pathOf(parent), pathFromDisplay(name)) + "/");
+    entry.SetPath(path + "/");
     if (!entry.CreateDirectoryChain()) {
         m_services.prompts->tell(this, uiText(shell_text::kTitle),
                                  uiText(shell_text::kNewFolderFailed).arg(name));

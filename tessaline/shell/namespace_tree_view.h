@@ -30,6 +30,8 @@ protected:
 
 private:
     void makeFolder(const QModelIndex& parent);
+    // Fills the list with `folder`, or, when it is gone, says so and shows its parent.
+    void showFolder(const QModelIndex& folder);
 
     ShellServices m_services;
     FolderTreeModel m_model;

@@ -32,4 +32,8 @@ inline constexpr std::string_view kNewFolderLabel = "Name of the new folder:";
 inline constexpr std::string_view kNewFolderFailed =
     "The folder \u201C%1\u201D could not be created.";
 inline constexpr std::string_view kOpenFailed = "\u201C%1\u201D could not be opened.";
+inline constexpr std::string_view kFolderGone = "The folder \u201C%1\u201D no longer exists.";
+inline constexpr std::string_view kFolderExists =
+    "There is already something called \u201C%1\u201D in this folder.";
+inline constexpr std::string_view kHome = "Home";
 } // namespace shell_text

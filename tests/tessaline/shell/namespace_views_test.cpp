@@ -205,14 +205,45 @@ TEST_F(NamespaceViewsTest, SelectPathOfTheRootRelativeAndHomeFolders)
     EXPECT_EQ(m_tree.selectedFolder(), (home / "Pictures").string());
 }
 
-TEST_F(NamespaceViewsTest, MissingLastNameLeavesTheWalkAndTheListWhereTheyWere)
+TEST_F(NamespaceViewsTest, AMissingLastNameShowsTheParentInTreeAndList)
 {
     m_dir.write("pics/a.jpg", "x");
+    m_dir.write("b.jpg", "x");
+    m_dir.write("c.jpg", "x");
     m_tree.SelectPath(path("pics"));
     ASSERT_EQ(m_list.itemCount(), 1);
     m_tree.SelectPath(path("nothing-here"));
     EXPECT_EQ(m_tree.selectedFolder(), m_dir.path().string());
-    EXPECT_EQ(m_list.itemCount(), 1); // not refilled
+    EXPECT_EQ(m_list.shownFolder(), m_dir.path().string()); // the folder highlighted
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}));
+}
+
+TEST_F(NamespaceViewsTest, AFolderDeletedOutsideIsSaidAndTakenOutOfTheTree)
+{
+    m_dir.write("parent/gone/a.jpg", "x");
+    m_dir.write("parent/p.jpg", "x");
+    m_tree.SelectPath(path("parent"));
+    const QModelIndex parent = m_tree.currentIndex();
+    ASSERT_EQ(m_tree.model()->rowCount(parent), 1);
+    const QModelIndex gone = m_tree.model()->index(0, 0, parent);
+    fs::remove_all(m_dir / "parent/gone");
+
+    m_tree.setCurrentIndex(gone); // as a click does
+    ASSERT_EQ(m_prompts.told.size(), 1);
+    EXPECT_TRUE(m_prompts.told[0].contains(QStringLiteral("no longer exists")));
+    EXPECT_EQ(m_tree.model()->rowCount(parent), 0);
+    EXPECT_EQ(m_tree.selectedFolder(), path("parent"));
+    EXPECT_EQ(labels(), QStringList{QStringLiteral("p.jpg")});
+}
+
+TEST_F(NamespaceViewsTest, TheTreeStartsAtHomeThenTheRoot)
+{
+    const QAbstractItemModel* model = m_tree.model();
+    ASSERT_GE(model->rowCount(), 2);
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Home"));
+    EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(),
+              QString::fromStdString(std::getenv("HOME")));
+    EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("/"));
 }
 
 // A list that records which items its owner is told became current.
@@ -584,6 +615,18 @@ TEST_F(NamespaceViewsTest, NewFolderFromTheTreeMenu)
     pickFromContextMenu(&m_tree, at, QStringLiteral("New Folder\u2026"));
     EXPECT_FALSE(fs::exists(m_dir / "parent/a"));
     EXPECT_EQ(m_prompts.told.size(), 1);
+
+    // A name that is taken is said to be taken.
+    for (const char* taken : {"Neue Bilder", "a file"}) {
+        SCOPED_TRACE(taken);
+        m_dir.write("parent/a file", "x");
+        m_prompts.told.clear();
+        m_prompts.typed = QString::fromUtf8(taken);
+        pickFromContextMenu(&m_tree, at, QStringLiteral("New Folder\u2026"));
+        ASSERT_EQ(m_prompts.told.size(), 1);
+        EXPECT_TRUE(m_prompts.told[0].contains(QStringLiteral("already")));
+    }
+    EXPECT_EQ(TempDir::read(m_dir / "parent/a file"), "x");
 }
 
 TEST_F(NamespaceViewsTest, ListWithoutTreeSaysSo)
