@@ -1,6 +1,9 @@
 #include "folder_tree_model.h"
 
+#include <algorithm>
+
 #include "folder_reader.h"
+#include "natural_order.h"
 #include "path_text.h"
 #include "paths.h"
 
@@ -108,6 +111,67 @@ void FolderTreeModel::removeFolder(const QModelIndex& index)
     endRemoveRows();
     if (parent->children.empty())
         parent->hasSubfolders = false;
+}
+
+void FolderTreeModel::refreshChildren(const QModelIndex& index)
+{
+    Node* node = nodeOf(index);
+    if (!node || !node->read)
+        return;
+    const auto entries = listFolder(node->path, {false, true, {}});
+    if (!entries)
+        return;
+    auto& children = node->children;
+    auto renumber = [&children] {
+        for (std::size_t i = 0; i < children.size(); ++i)
+            children[i]->row = static_cast<int>(i);
+    };
+    // Both in the same order: gone ones out first, then new ones in at their places.
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : *entries)
+        names.push_back(entry.name);
+    for (std::size_t i = children.size(); i-- > 0;) {
+        if (!std::binary_search(names.begin(), names.end(), children[i]->name, naturalLess)) {
+            beginRemoveRows(index, static_cast<int>(i), static_cast<int>(i));
+            children.erase(children.begin() + static_cast<std::ptrdiff_t>(i));
+            renumber();
+            endRemoveRows();
+        }
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k < children.size() && children[k]->name == names[k])
+            continue;
+        auto child = std::make_unique<Node>();
+        child->path = joinPath(node->path, names[k]);
+        child->label = pathToDisplay(names[k]);
+        child->name = names[k];
+        child->parent = node;
+        beginInsertRows(index, static_cast<int>(k), static_cast<int>(k));
+        children.insert(children.begin() + static_cast<std::ptrdiff_t>(k), std::move(child));
+        renumber();
+        endInsertRows();
+    }
+    node->hasSubfolders = !children.empty();
+}
+
+std::vector<QModelIndex> FolderTreeModel::indexesOf(const std::string& path) const
+{
+    std::vector<QModelIndex> found;
+    std::vector<const Node*> pending;
+    for (const auto& root : m_roots)
+        pending.push_back(root.get());
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (node->path == path)
+            found.push_back(createIndex(node->row, 0, const_cast<Node*>(node)));
+        // Only folders on the way to `path` can hold it.
+        if (path.starts_with(joinPath(node->path, ""))) {
+            for (const auto& child : node->children)
+                pending.push_back(child.get());
+        }
+    }
+    return found;
 }
 
 QModelIndex FolderTreeModel::rootOf(const std::string& path) const

@@ -35,6 +35,11 @@ public:
     void reload(const QModelIndex& index);
     // Takes a folder that is gone out of the tree.
     void removeFolder(const QModelIndex& index);
+    // Brings a read folder's sub-folders up to date with the disk: those gone are taken out,
+    // new ones put in their places; the others, and what is below them, stay.
+    void refreshChildren(const QModelIndex& index);
+    // Every node of the tree read so far whose path is `path`.
+    std::vector<QModelIndex> indexesOf(const std::string& path) const;
     // The root whose path is `path`; invalid when there is none.
     QModelIndex rootOf(const std::string& path) const;
 

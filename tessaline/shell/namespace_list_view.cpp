@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -71,6 +72,7 @@ CNamespaceListView::CNamespaceListView(ShellServices services, QWidget* parent)
     setUniformItemSizes(true); // keeps a folder of 100,000 files quick to lay out
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    connect(&m_watch, &FolderWatch::folderChanged, this, &CNamespaceListView::followDisk);
 }
 
 void CNamespaceListView::tell(const QString& text)
@@ -91,12 +93,19 @@ void CNamespaceListView::Refresh()
         FillFromFolder(folder);
 }
 
+std::optional<std::vector<FolderEntry>>
+CNamespaceListView::readFolder(const std::string& folder) const
+{
+    return listFolder(folder, {true, m_includeFolders, m_extensions});
+}
+
 void CNamespaceListView::FillFromFolder(const std::string& folder)
 {
     m_model.clear();
     setCurrent(-1);
+    m_watch.clear();
     try {
-        auto entries = listFolder(folder, {true, m_includeFolders, m_extensions});
+        auto entries = readFolder(folder);
         if (!entries)
             return; // a folder that cannot be read leaves the list empty
         m_model.reset(folder, std::move(*entries));
@@ -104,7 +113,40 @@ void CNamespaceListView::FillFromFolder(const std::string& folder)
         tell(uiText(shell_text::kListOutOfMemory));
         return;
     }
+    m_watch.watch(folder);
     OnFillFinished();
+}
+
+void CNamespaceListView::followDisk(const std::string& folder)
+{
+    if (folder != m_model.folder() || isEditingLabel())
+        return; // a label being edited is not pulled away; the next change catches up
+    std::optional<std::vector<FolderEntry>> entries;
+    try {
+        entries = readFolder(folder);
+    } catch (const std::bad_alloc&) {
+        return; // the list stays as it was
+    }
+    if (!entries)
+        return; // gone or unreadable: the tree says so when it is chosen again
+    const std::string current = m_current.path;
+    const int oldRow = m_current.index;
+    const int scrolled = verticalScrollBar()->value();
+    {
+        const QScopedValueRollback quiet(m_removing, true);
+        m_model.reset(folder, std::move(*entries));
+        setCurrent(-1);
+        if (const int row = current.empty() ? -1 : m_model.rowOfPath(current); row != -1) {
+            SelectItem(row, true); // the same file as before: no news for the owner
+        }
+    }
+    verticalScrollBar()->setValue(scrolled);
+    if (!current.empty() && m_current.path.empty()) {
+        // The current file went: the one in its place becomes current, as after a deletion.
+        if (const int next = indexAfterRemoval(oldRow, m_model.rowCount()); next != -1)
+            SelectItem(next, true);
+    }
+    OnFolderChanged();
 }
 
 int CNamespaceListView::GetCurrentIndex() const

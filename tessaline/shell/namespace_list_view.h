@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QListView>
 
 #include "folder_item_model.h"
+#include "folder_watch.h"
 #include "shell_file_operation.h"
 #include "shell_services.h"
 
@@ -54,6 +56,8 @@ protected:
     virtual void OnFileItemSelected(int /*index*/) {}
     virtual void OnFolderItemSelected(int /*index*/) {}
     virtual void OnFillFinished() {}
+    // The folder changed on disk and the list was brought up to date, its current item kept.
+    virtual void OnFolderChanged() {}
 
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
@@ -69,6 +73,10 @@ private:
     bool askPermanentDelete(const FileError& refusal);
     // Makes `row` the current item (-1: none); its path comes from the model.
     void setCurrent(int row);
+    // Reads the folder again after it changed on disk, keeping the current item and the
+    // scroll position; a current file that went is replaced as after a deletion.
+    void followDisk(const std::string& folder);
+    std::optional<std::vector<FolderEntry>> readFolder(const std::string& folder) const;
     void showFileMenu(int row, const QPoint& globalPos);
     void showFolderMenu(const std::string& folder, const QPoint& globalPos);
     void tell(const QString& text);
@@ -86,4 +94,5 @@ private:
     };
     Current m_current;
     bool m_removing = false;
+    FolderWatch m_watch;
 };

@@ -25,6 +25,23 @@ CNamespaceTreeView::CNamespaceTreeView(ShellServices services, QWidget* parent)
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeView::expanded, this,
+            [this](const QModelIndex& index) { m_watch.watch(m_model.pathOf(index)); });
+    connect(this, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { m_watch.unwatch(m_model.pathOf(index)); });
+    connect(&m_watch, &FolderWatch::folderChanged, this, &CNamespaceTreeView::followDisk);
+}
+
+void CNamespaceTreeView::followDisk(const std::string& folder)
+{
+    // The folder shown may be among those that went: its nearest remaining one is shown.
+    QModelIndex shown = currentIndex();
+    while (shown.parent().isValid() && !isFolder(m_model.pathOf(shown)))
+        shown = shown.parent();
+    if (shown != currentIndex())
+        setCurrentIndex(shown);
+    for (const QModelIndex& index : m_model.indexesOf(folder))
+        m_model.refreshChildren(index);
 }
 
 void CNamespaceTreeView::AttachList(CNamespaceListView* list)
@@ -48,6 +65,7 @@ bool CNamespaceTreeView::FillRoot()
         if (root != home)
             roots.push_back({root, pathToDisplay(root), {}});
     }
+    m_watch.clear();
     m_model.setRoots(roots);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QTreeView>
 
 #include "folder_tree_model.h"
+#include "folder_watch.h"
 #include "shell_services.h"
 
 class CNamespaceListView;
@@ -32,9 +33,12 @@ private:
     void makeFolder(const QModelIndex& parent);
     // Fills the list with `folder`, or, when it is gone, says so and shows its parent.
     void showFolder(const QModelIndex& folder);
+    // An expanded folder changed on disk: its sub-folders are brought up to date.
+    void followDisk(const std::string& folder);
 
     ShellServices m_services;
     FolderTreeModel m_model;
     CNamespaceListView* m_list = nullptr;
     bool m_navigating = false;
+    FolderWatch m_watch; // the expanded folders
 };

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "folder_reader.h"
+#include "folder_watch.h"
 #include "namespace_list_view.h"
 #include "namespace_tree_view.h"
 #include "shell_file_operation.h"
@@ -286,6 +288,87 @@ TEST_F(NamespaceViewsTest, OneRemovalReportsOneSelectionOfTheItemInItsPlace)
         EXPECT_EQ(list.GetCurrentPath(), path(fs::path("six") / c.nowCurrent));
     }
     m_tree.AttachList(&m_list);
+}
+
+// A list that counts how often it followed the disk.
+class CountingList : public RecordingList
+{
+public:
+    using RecordingList::RecordingList;
+    int followed = 0;
+
+protected:
+    void OnFolderChanged() override { ++followed; }
+};
+
+TEST_F(NamespaceViewsTest, TheListFollowsTheDiskAndKeepsItsCurrentItem)
+{
+    CountingList list(m_services);
+    list.setIncludeFolders(false);
+    m_tree.AttachList(&list);
+    for (const char* name : {"a.jpg", "c.jpg", "e.jpg"})
+        m_dir.write(fs::path("live") / name, name);
+    m_tree.SelectPath(path("live"));
+    list.SelectItem(1, true);
+    list.selected.clear();
+    auto labelsOf = [&list] {
+        QStringList names;
+        for (int i = 0; i < list.itemCount(); ++i)
+            names << list.itemLabel(i);
+        return names.join(u' ');
+    };
+
+    m_dir.write("live/b.jpg", "new");
+    m_dir.write("live/d.txt", "not a picture?"); // every file: no filter set
+    ASSERT_TRUE(QTest::qWaitFor([&] { return labelsOf() == u"a.jpg b.jpg c.jpg d.txt e.jpg"; }))
+        << labelsOf().toStdString();
+    EXPECT_EQ(list.GetCurrentPath(), path("live/c.jpg")); // still the same file
+    EXPECT_EQ(list.GetCurrentIndex(), 2);
+    EXPECT_TRUE(list.selected.empty()); // and no news of a change of picture
+
+    fs::remove(m_dir / "live/c.jpg"); // the current file goes, outside the program
+    ASSERT_TRUE(QTest::qWaitFor([&] { return labelsOf() == u"a.jpg b.jpg d.txt e.jpg"; }));
+    EXPECT_EQ(list.GetCurrentPath(), path("live/d.txt")); // the one in its place
+    EXPECT_EQ(list.selected, std::vector<int>{2});
+
+    // A storm of changes: a refill now and then, not one per file.
+    list.followed = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 3000; ++i)
+        m_dir.write(fs::path("live") / ("storm" + std::to_string(i) + ".jpg"), "x");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.itemCount() == 3004; }, 10000));
+    const auto intervals = clock.elapsed() / FolderWatch::kCoalesceMs + 2;
+    EXPECT_LE(list.followed, intervals)
+        << list.followed << " refills in " << clock.elapsed() << " ms";
+    EXPECT_EQ(list.GetCurrentPath(), path("live/d.txt"));
+    m_tree.AttachList(&m_list);
+}
+
+TEST_F(NamespaceViewsTest, TheTreeFollowsTheDisk)
+{
+    fs::create_directories(m_dir / "top/keep/inner");
+    m_tree.SelectPath(path("top/keep/inner"));
+    const QModelIndex top = m_tree.currentIndex().parent().parent();
+    ASSERT_EQ(m_tree.model()->rowCount(top), 1);
+    ASSERT_TRUE(m_tree.isExpanded(top));
+    auto childrenOfTop = [&] {
+        QStringList names;
+        for (int row = 0; row < m_tree.model()->rowCount(top); ++row)
+            names << m_tree.model()->index(row, 0, top).data().toString();
+        return names.join(u' ');
+    };
+
+    fs::create_directories(m_dir / "top/added");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return childrenOfTop() == u"added keep"; }))
+        << childrenOfTop().toStdString();
+    EXPECT_EQ(m_tree.selectedFolder(), path("top/keep/inner")); // what was open stays open
+
+    // The folder shown goes: its nearest remaining folder is shown instead.
+    fs::remove_all(m_dir / "top/keep");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return childrenOfTop() == u"added"; }));
+    EXPECT_EQ(m_tree.selectedFolder(), path("top"));
+    EXPECT_EQ(m_list.shownFolder(), path("top"));
 }
 
 TEST_F(NamespaceViewsTest, WhatBecomesCurrentAfterADelete)
