@@ -16,6 +16,7 @@
 #include "folder_item_model.h"
 #include "folder_reader.h"
 #include "folder_tree_model.h"
+#include "locale_name_order.h"
 #include "namespace_list_view.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +71,25 @@ void listAndSort(benchmark::State& state)
 }
 BENCHMARK(listAndSort)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// In the order of a language (English here), as the program lists for its user: at most twice
+// the time of the natural order of the bytes.
+constexpr double kLanguageOverNatural = 2.0;
+
+void listAndSortByLanguage(benchmark::State& state)
+{
+    const std::string folder = folderWith(static_cast<int>(state.range(0)));
+    const LocaleNameOrder english(QLocale(QLocale::English, QLocale::UnitedStates));
+    ListOptions options = kPictures;
+    options.order = &english;
+    for (auto _ : state) {
+        auto entries = listFolder(folder, options);
+        benchmark::DoNotOptimize(entries->data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["goal_over_natural"] = kLanguageOverNatural;
+}
+BENCHMARK(listAndSortByLanguage)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void fillModel(benchmark::State& state)
 {
     const std::string folder = folderWith(static_cast<int>(state.range(0)));
@@ -85,7 +105,10 @@ BENCHMARK(fillModel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilli
 void fillAndPaintList(benchmark::State& state)
 {
     const std::string folder = folderWith(static_cast<int>(state.range(0)));
-    CNamespaceListView list(ShellServices{});
+    const LocaleNameOrder english(QLocale(QLocale::English, QLocale::UnitedStates));
+    ShellServices services;
+    services.order = &english;
+    CNamespaceListView list(services);
     list.setIncludeFolders(false);
     for (const std::string& ending : kPictures.extensions)
         list.AddExtension(ending);
@@ -130,6 +153,10 @@ int main(int argc, char** argv)
              growthPerFile(times, "listAndSort"), kGrowthPerFile},
             {"fill and paint, time per file at 100,000 / at 1,000",
              growthPerFile(times, "fillAndPaintList"), kGrowthPerFile},
+            {"list and sort of 100,000 by language / by bytes",
+             times.time("listAndSortByLanguage/100000") /
+                 std::max(times.time("listAndSort/100000"), 1e-9),
+             kLanguageOverNatural},
         };
     });
 }

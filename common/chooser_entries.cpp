@@ -6,7 +6,7 @@
 #include "folder_reader.h"
 #include "paths.h"
 
-std::vector<ChooserEntry> chooserEntries(const std::string& current)
+std::vector<ChooserEntry> chooserEntries(const std::string& current, const NameOrder* order)
 {
     std::vector<ChooserEntry> entries{{"/", "/", 0, true}};
     std::string path;
@@ -21,7 +21,7 @@ std::vector<ChooserEntry> chooserEntries(const std::string& current)
         start = end + 1;
     }
     const int childIndent = static_cast<int>(entries.size());
-    if (const auto children = listFolder(current, {false, true, {}})) {
+    if (const auto children = listFolder(current, {false, true, {}, order})) {
         for (const FolderEntry& child : *children)
             entries.push_back({child.name, joinPath(current, child.name), childIndent, false});
     }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+class NameOrder;
+
 // One line of the folder chooser's list: the current folder's ancestors from the root down,
 // the current folder (open), then its sub-folders, each indented one step below its parent.
 struct ChooserEntry
@@ -16,7 +18,8 @@ struct ChooserEntry
 
 // The list for `current`, an absolute folder. Sub-folders are the visible ones, in natural
 // order; a folder that cannot be read has none.
-std::vector<ChooserEntry> chooserEntries(const std::string& current);
+std::vector<ChooserEntry> chooserEntries(const std::string& current,
+                                         const NameOrder* order = nullptr);
 
 // `folder` when it is a folder, else the nearest of its parents that is ("/" at the last).
 std::string nearestExistingFolder(std::string folder);

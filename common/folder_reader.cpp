@@ -84,10 +84,16 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder,
             continue;
         entries.push_back({entry->d_name, isFolder});
     }
+    const NameOrder natural;
+    (options.order ? *options.order : natural).sort(entries);
+    return entries;
+}
+
+void NameOrder::sort(std::vector<FolderEntry>& entries) const
+{
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
         return naturalLess(a.name, b.name);
     });
-    return entries;
 }
 
 bool hasSubfolder(const std::string& folder)

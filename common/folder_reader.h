@@ -12,15 +12,25 @@ struct FolderEntry
     bool isFolder = false;
 };
 
+// How the names of a folder are put in order for the user. The natural order by default:
+// letter case ignored, digits by value, bytes breaking ties.
+class NameOrder
+{
+public:
+    virtual ~NameOrder() = default;
+    virtual void sort(std::vector<FolderEntry>& entries) const;
+};
+
 struct ListOptions
 {
     bool includeFiles = true;
     bool includeFolders = false;
     // Accepted endings, each with its dot (".JPG"); empty means every file.
     std::vector<std::string> extensions;
+    const NameOrder* order = nullptr; // the natural order when null
 };
 
-// Lists a folder's visible entries (names starting with "." are hidden) in natural order.
+// Lists a folder's visible entries (names starting with "." are hidden) in the given order.
 // Folders and files are told apart by the directory entry type; only links and file systems
 // that do not report a type cost a stat. Nothing when the folder cannot be read.
 std::optional<std::vector<FolderEntry>> listFolder(const std::string& folder,

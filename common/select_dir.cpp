@@ -20,6 +20,7 @@
 #include "common_texts.h"
 #include "dialog_units.h"
 #include "file_io.h"
+#include "locale_name_order.h"
 #include "path_text.h"
 #include "paths.h"
 #include "user_folders.h"
@@ -211,7 +212,7 @@ void CSelectDir::refresh()
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     QListWidgetItem* currentItem = nullptr;
-    for (const ChooserEntry& entry : chooserEntries(current)) {
+    for (const ChooserEntry& entry : chooserEntries(current, &LocaleNameOrder::user())) {
         auto* item =
             new QListWidgetItem(entry.open ? open : closed, pathToDisplay(entry.label), m_folders);
         item->setData(kPathRole, QByteArray::fromStdString(entry.path));

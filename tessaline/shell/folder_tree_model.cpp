@@ -1,9 +1,8 @@
 #include "folder_tree_model.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "folder_reader.h"
-#include "natural_order.h"
 #include "path_text.h"
 #include "paths.h"
 
@@ -54,7 +53,7 @@ std::string FolderTreeModel::pathOf(const QModelIndex& index) const
 void FolderTreeModel::readChildren(Node& node)
 {
     node.read = true;
-    const auto entries = listFolder(node.path, {false, true, {}});
+    const auto entries = listFolder(node.path, {false, true, {}, m_order});
     if (!entries)
         return; // a folder that cannot be read is not expanded further
     node.children.reserve(entries->size());
@@ -118,7 +117,7 @@ void FolderTreeModel::refreshChildren(const QModelIndex& index)
     Node* node = nodeOf(index);
     if (!node || !node->read)
         return;
-    const auto entries = listFolder(node->path, {false, true, {}});
+    const auto entries = listFolder(node->path, {false, true, {}, m_order});
     if (!entries)
         return;
     auto& children = node->children;
@@ -130,8 +129,9 @@ void FolderTreeModel::refreshChildren(const QModelIndex& index)
     std::vector<std::string> names;
     for (const FolderEntry& entry : *entries)
         names.push_back(entry.name);
+    const std::unordered_set<std::string> present(names.begin(), names.end());
     for (std::size_t i = children.size(); i-- > 0;) {
-        if (!std::binary_search(names.begin(), names.end(), children[i]->name, naturalLess)) {
+        if (!present.contains(children[i]->name)) {
             beginRemoveRows(index, static_cast<int>(i), static_cast<int>(i));
             children.erase(children.begin() + static_cast<std::ptrdiff_t>(i));
             renumber();

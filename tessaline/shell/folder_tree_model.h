@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 
 #include "file_icons.h"
+#include "folder_reader.h"
 
 // The folder tree: root folders given by the caller, each folder's visible sub-folders read
 // when it is first expanded. Whether a folder gets an expand button is found out cheaply, at
@@ -21,10 +22,13 @@ public:
     {
         std::string path;
         QString label;
-        QString toolTip; // empty: none
+        QString toolTip = {}; // empty: none
     };
 
     explicit FolderTreeModel(QObject* parent = nullptr);
+
+    // The order of each folder's sub-folders; the natural order until set.
+    void setNameOrder(const NameOrder* order) { m_order = order; }
     ~FolderTreeModel() override;
 
     void setRoots(const std::vector<Root>& roots);
@@ -58,5 +62,6 @@ private:
     void readChildren(Node& node);
 
     std::vector<std::unique_ptr<Node>> m_roots;
+    const NameOrder* m_order = nullptr;
     mutable FileIcons m_icons;
 };

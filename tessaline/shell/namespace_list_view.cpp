@@ -96,7 +96,7 @@ void CNamespaceListView::Refresh()
 std::optional<std::vector<FolderEntry>>
 CNamespaceListView::readFolder(const std::string& folder) const
 {
-    return listFolder(folder, {true, m_includeFolders, m_extensions});
+    return listFolder(folder, {true, m_includeFolders, m_extensions, &nameOrderOf(m_services)});
 }
 
 void CNamespaceListView::FillFromFolder(const std::string& folder)

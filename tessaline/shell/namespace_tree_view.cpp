@@ -20,6 +20,7 @@ namespace {} // namespace
 CNamespaceTreeView::CNamespaceTreeView(ShellServices services, QWidget* parent)
     : QTreeView(parent), m_services(services)
 {
+    m_model.setNameOrder(&nameOrderOf(m_services));
     setModel(&m_model);
     setHeaderHidden(true);
     setRootIsDecorated(true);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "locale_name_order.h"
 #include "path_text.h"
 #include "shell_texts.h"
 
@@ -56,4 +57,9 @@ void addFolderActions(QMenu& menu, const std::string& folder, FileOpener* opener
                      });
     QObject::connect(menu.addAction(uiText(shell_text::kCopyPath)), &QAction::triggered, &menu,
                      [folder] { QApplication::clipboard()->setText(pathToDisplay(folder)); });
+}
+
+const NameOrder& nameOrderOf(const ShellServices& services)
+{
+    return services.order ? *services.order : LocaleNameOrder::user();
 }

@@ -6,6 +6,7 @@
 
 class ConflictResolver;
 class FileErrorReporter;
+class NameOrder;
 class QMenu;
 class QWidget;
 
@@ -37,7 +38,11 @@ struct ShellServices
     FileOpener* opener = nullptr;
     FileErrorReporter* errors = nullptr;
     ConflictResolver* conflicts = nullptr;
+    const NameOrder* order = nullptr; // the user's language when null
 };
+
+// The order of names the tree and the list use.
+const NameOrder& nameOrderOf(const ShellServices& services);
 
 class DialogUserPrompts : public UserPrompts
 {

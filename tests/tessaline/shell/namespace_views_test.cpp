@@ -14,6 +14,7 @@
 
 #include "folder_reader.h"
 #include "folder_watch.h"
+#include "locale_name_order.h"
 #include "namespace_list_view.h"
 #include "namespace_tree_view.h"
 #include "shell_file_operation.h"
@@ -236,6 +237,30 @@ TEST_F(NamespaceViewsTest, AFolderDeletedOutsideIsSaidAndTakenOutOfTheTree)
     EXPECT_EQ(m_tree.model()->rowCount(parent), 0);
     EXPECT_EQ(m_tree.selectedFolder(), path("parent"));
     EXPECT_EQ(labels(), QStringList{QStringLiteral("p.jpg")});
+}
+
+TEST_F(NamespaceViewsTest, TreeAndListOrderNamesByTheUsersLanguage)
+{
+    const LocaleNameOrder german(QLocale(QStringLiteral("de_DE")));
+    ShellServices services = m_services;
+    services.order = &german;
+    CNamespaceTreeView tree(services);
+    CNamespaceListView list(services);
+    list.setIncludeFolders(false);
+    tree.AttachList(&list);
+    for (const char* name : {"Zebra.png", "\xC3\x84pfel.png", "banana.png"}) {
+        m_dir.write(fs::path("lang") / name, "x");
+        fs::create_directories(m_dir / "lang" / (std::string("folder ") + name));
+    }
+    tree.SelectPath(path("lang"));
+    QStringList files, folders;
+    for (int i = 0; i < list.itemCount(); ++i)
+        files << list.itemLabel(i);
+    for (int row = 0; row < tree.model()->rowCount(tree.currentIndex()); ++row)
+        folders << tree.model()->index(row, 0, tree.currentIndex()).data().toString();
+    EXPECT_EQ(files.join(u' '), QStringLiteral("\u00C4pfel.png banana.png Zebra.png"));
+    EXPECT_EQ(folders.join(u','),
+              QStringLiteral("folder \u00C4pfel.png,folder banana.png,folder Zebra.png"));
 }
 
 TEST_F(NamespaceViewsTest, TheTreeStartsAtHomeThenTheRoot)
