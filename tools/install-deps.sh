@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   libglib2.0-dev
+  adwaita-icon-theme
   xvfb openbox xdotool x11-utils
 )
 

@@ -2,7 +2,54 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStyle>
+
+namespace {
+
+// Themes a desktop without settings of its own can fall back on, the most common first.
+constexpr const char* kInstalledThemes[] = {"Adwaita", "breeze", "oxygen", "Tango", "gnome"};
+
+void fallBackOnAnInstalledTheme()
+{
+    static const bool done = [] {
+        const QString current = QIcon::themeName();
+        if (!current.isEmpty() && current != QLatin1String("hicolor"))
+            return true; // the desktop's own theme
+        // Where themes are installed: what Qt searches, and the freedesktop.org data folders
+        // (some platforms of Qt's search none of them).
+        QStringList folders = QIcon::themeSearchPaths();
+        for (const QString& folder :
+             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                       QStandardPaths::LocateDirectory)) {
+            if (!folders.contains(folder))
+                folders << folder;
+        }
+        for (const char* theme : kInstalledThemes) {
+            for (const QString& folder : folders) {
+                if (!QFileInfo::exists(folder + u'/' + QLatin1String(theme) +
+                                       QLatin1String("/index.theme")))
+                    continue;
+                QIcon::setThemeSearchPaths(folders);
+                // No theme at all: this one; only the basic "hicolor": this one behind it.
+                if (current.isEmpty())
+                    QIcon::setThemeName(QLatin1String(theme));
+                else
+                    QIcon::setFallbackThemeName(QLatin1String(theme));
+                return true;
+            }
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+FileIcons::FileIcons()
+{
+    fallBackOnAnInstalledTheme();
+}
 
 QIcon FileIcons::folder()
 {

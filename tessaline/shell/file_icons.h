@@ -6,10 +6,13 @@
 #include <QString>
 
 // Icons for the tree and the list, from the icon theme by a MIME type guessed from the name
-// alone (a file is never opened for it), cached per type.
+// alone (a file is never opened for it), cached per type. Where the desktop names no theme (a
+// bare window manager), an installed one is used.
 class FileIcons
 {
 public:
+    FileIcons();
+
     QIcon folder();
     QIcon forFileName(const QString& name);
 

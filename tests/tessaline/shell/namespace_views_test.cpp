@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "file_icons.h"
 #include "folder_reader.h"
 #include "folder_watch.h"
 #include "locale_name_order.h"
@@ -261,6 +262,28 @@ TEST_F(NamespaceViewsTest, TreeAndListOrderNamesByTheUsersLanguage)
     EXPECT_EQ(files.join(u' '), QStringLiteral("\u00C4pfel.png banana.png Zebra.png"));
     EXPECT_EQ(folders.join(u','),
               QStringLiteral("folder \u00C4pfel.png,folder banana.png,folder Zebra.png"));
+}
+
+TEST(FileIconsTest, IconsComeFromAnInstalledThemeWithoutADesktop)
+{
+    FileIcons icons; // the test platform names no theme of its own
+    EXPECT_EQ(icons.folder().name(), QStringLiteral("folder"));
+    EXPECT_FALSE(icons.forFileName(QStringLiteral("a.jpg")).name().isEmpty());
+    EXPECT_NE(icons.forFileName(QStringLiteral("a.jpg")).cacheKey(),
+              icons.forFileName(QStringLiteral("notes.txt")).cacheKey());
+}
+
+TEST_F(NamespaceViewsTest, SelectPathScrollsTheFolderIntoTheMiddle)
+{
+    for (int i = 0; i < 100; ++i)
+        fs::create_directories(m_dir / "many" / ("album " + std::to_string(1000 + i)));
+    m_tree.resize(300, 300);
+    m_tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_tree));
+    m_tree.SelectPath(path("many/album 1050"));
+    const QRect shown = m_tree.visualRect(m_tree.currentIndex());
+    const int middle = m_tree.viewport()->height() / 2;
+    EXPECT_LE(std::abs(shown.center().y() - middle), shown.height()) << shown.center().y();
 }
 
 TEST_F(NamespaceViewsTest, TheTreeStartsAtHomeThenTheRoot)
