@@ -1,5 +1,6 @@
 #include "file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -299,4 +300,38 @@ bool renameNoReplace(const std::string& from, const std::string& to, std::error_
         return false;
     }
     return true;
+}
+
+std::optional<bool> sameContents(const std::string& a, const std::string& b)
+{
+    Descriptor first(::open(a.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor second(::open(b.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!first.valid() || !second.valid())
+        return std::nullopt;
+    // Reads exactly `size` bytes unless the file ends first; how many it got.
+    auto fill = [](int fd, char* data, std::size_t size) -> ssize_t {
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, data + got, size - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return -1;
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        return static_cast<ssize_t>(got);
+    };
+    std::vector<char> one(1 << 20), two(1 << 20);
+    for (;;) {
+        const ssize_t n = fill(first.get(), one.data(), one.size());
+        const ssize_t m = fill(second.get(), two.data(), two.size());
+        if (n < 0 || m < 0)
+            return std::nullopt;
+        if (n != m || !std::equal(one.begin(), one.begin() + n, two.begin()))
+            return false;
+        if (n == 0)
+            return true;
+    }
 }

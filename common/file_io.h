@@ -67,6 +67,10 @@ struct CopyOptions
 bool copyFileSafely(const std::string& from, const std::string& to, std::error_code& error,
                     struct stat* source = nullptr, const CopyOptions& options = {});
 
+// Whether two files hold the same bytes, read in blocks up to the first difference; nothing
+// when either cannot be read.
+std::optional<bool> sameContents(const std::string& a, const std::string& b);
+
 // Renames without ever replacing an entry at `to` (one that appeared since it was checked
 // stays): the error is then "File exists".
 bool renameNoReplace(const std::string& from, const std::string& to, std::error_code& error);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "scan_texts.h"
 #include "source_index.h"
 
 class MatchList;
@@ -62,12 +63,6 @@ struct ScanSettings
     // wrote nothing there.
     std::string status;
 };
-
-namespace scan_text {
-inline constexpr const char* kInvalidDirectory = "Invalid Directory: ";
-inline constexpr const char* kFillingList = "Filling List, Please Wait . . .";
-inline constexpr const char* kEndSound = "ZUDuduZI.WAV";
-} // namespace scan_text
 
 // One duplicate scan: the first folder's files into the source index, every file of the second
 // folder looked up there, each match recorded in the match list.

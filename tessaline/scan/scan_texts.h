@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+// The duplicate finder's texts.
+namespace scan_text {
+inline constexpr const char* kInvalidDirectory = "Invalid Directory: ";
+inline constexpr const char* kFillingList = "Filling List, Please Wait . . .";
+inline constexpr const char* kEndSound = "ZUDuduZI.WAV";
+
+// The comparison dialog.
+inline constexpr std::string_view kComparisonTitle = "Comparison Dialog";
+inline constexpr std::string_view kConflictHeader = "The following files are a potential match:";
+// %1 the number of matches, %2 the line, %3 the number of lines.
+inline constexpr std::string_view kListHeader = "This source potentially matches %1 files (#%2 of %3)";
+inline constexpr std::string_view kListHeaderNoLines = "This source potentially matches %1 files";
+inline constexpr std::string_view kTemplateHeader = "This source potentially matches x files:";
+inline constexpr std::string_view kContentsIdentical = "Contents identical";
+inline constexpr std::string_view kContentsDiffer = "Contents differ";
+inline constexpr std::string_view kFileName = "Filename: ";
+inline constexpr std::string_view kDirectory = "Directory: ";
+inline constexpr std::string_view kFileSize = "File Size: ";
+inline constexpr std::string_view kFileType = "File Type: ";
+inline constexpr std::string_view kAdditionalInfo = "Additional Info:";
+inline constexpr std::string_view kDirectoryLead = "Directory:\n  ";
+inline constexpr std::string_view kBytes = " bytes";
+inline constexpr std::string_view kNotAvailable = "File Size: NOT AVAILABLE";
+inline constexpr std::string_view kUnavailable = "Unavailable";
+inline constexpr std::string_view kInfoUnavailable = "Additional Info:\n\tUnavailable";
+inline constexpr std::string_view kBitsPerPixel = " bits per pixel";
+inline constexpr std::string_view kDeleteMe = "Delete Me";
+inline constexpr std::string_view kRenameMe = "Rename Me";
+inline constexpr std::string_view kMoveLeft = "Move That to This  <<<";
+inline constexpr std::string_view kMoveRight = ">>>  Move That to This";
+inline constexpr std::string_view kCopyLeft = "Copy That to This  <<<";
+inline constexpr std::string_view kCopyRight = ">>>  Copy That to This";
+inline constexpr std::string_view kPreviousMatch = "<<< See Previous Match";
+inline constexpr std::string_view kNextMatch = "See Next Match >>>";
+inline constexpr std::string_view kPreviousFile = "<<< Previous File in List";
+inline constexpr std::string_view kReturnToList = "Return to File List";
+inline constexpr std::string_view kNextFile = "Next File in List >>>";
+// Picture type names by the picture control's type code.
+inline constexpr std::string_view kTypeNames[] = {"Windows Bitmap", "JFIF Compliant",
+                                                  "CompuServe GIF", "Highly Experimental",
+                                                  "Portable Network Graphics"};
+
+// The Rename File dialog.
+inline constexpr std::string_view kRenameTitle = "Rename File";
+inline constexpr std::string_view kRenamePrompt = "Rename %1 to:";
+inline constexpr std::string_view kRename = "Rename";
+inline constexpr std::string_view kCancel = "Cancel";
+} // namespace scan_text
