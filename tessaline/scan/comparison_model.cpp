@@ -62,8 +62,7 @@ ComparisonModel::ComparisonModel(const MatchList& list, int entry, bool moveFile
     showMatch(0);
 }
 
-ComparisonModel::ComparisonModel(std::string left, std::string right, bool move,
-                                 Services services)
+ComparisonModel::ComparisonModel(std::string left, std::string right, bool move, Services services)
     : m_moveFiles(move), m_services(std::move(services)), m_leftPath(std::move(left)),
       m_rightPath(std::move(right))
 {
@@ -144,8 +143,7 @@ void ComparisonModel::showMatch(int match)
     CFileEntry left, right;
     left.SetPath(m_leftPath);
     right.SetPath(m_rightPath);
-    if (left.Exists() && right.Exists() && left.Size == right.Size &&
-        left.Size <= kContentsLimit) {
+    if (left.Exists() && right.Exists() && left.Size == right.Size && left.Size <= kContentsLimit) {
         if (const auto same = sameContents(m_leftPath, m_rightPath))
             m_contents = *same ? scan_text::kContentsIdentical : scan_text::kContentsDiffer;
     }

@@ -12,7 +12,8 @@ inline constexpr const char* kEndSound = "ZUDuduZI.WAV";
 inline constexpr std::string_view kComparisonTitle = "Comparison Dialog";
 inline constexpr std::string_view kConflictHeader = "The following files are a potential match:";
 // %1 the number of matches, %2 the line, %3 the number of lines.
-inline constexpr std::string_view kListHeader = "This source potentially matches %1 files (#%2 of %3)";
+inline constexpr std::string_view kListHeader =
+    "This source potentially matches %1 files (#%2 of %3)";
 inline constexpr std::string_view kListHeaderNoLines = "This source potentially matches %1 files";
 inline constexpr std::string_view kTemplateHeader = "This source potentially matches x files:";
 inline constexpr std::string_view kContentsIdentical = "Contents identical";
