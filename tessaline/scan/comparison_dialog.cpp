@@ -75,9 +75,9 @@ ComparisonDialog::ComparisonDialog(QWidget* parent, AskNewName askNewName)
     build();
 }
 
-ComparisonDialog::ComparisonDialog(const MatchList& list, int entry,
-                                   std::function<int()> listLines, bool moveFiles,
-                                   bool useRecyclingBin, QWidget* parent, AskNewName askNewName)
+ComparisonDialog::ComparisonDialog(const MatchList& list, int entry, std::function<int()> listLines,
+                                   bool moveFiles, bool useRecyclingBin, QWidget* parent,
+                                   AskNewName askNewName)
     : ComparisonDialog(parent, std::move(askNewName))
 {
     ComparisonModel::Services s = services();
@@ -139,10 +139,10 @@ void ComparisonDialog::build()
     m_contents = makeLabel({});
     du.place(m_contents, 175, 7, 88, 8);
 
-    const QString templateTexts[5] = {
-        uiText(scan_text::kFileName), QStringLiteral("Directory:\n\tDEFAULT"),
-        uiText(scan_text::kFileSize), uiText(scan_text::kFileType),
-        QStringLiteral("Additional Info:\n\tLine #1\n\tLine #2")};
+    const QString templateTexts[5] = {uiText(scan_text::kFileName),
+                                      QStringLiteral("Directory:\n\tDEFAULT"),
+                                      uiText(scan_text::kFileSize), uiText(scan_text::kFileType),
+                                      QStringLiteral("Additional Info:\n\tLine #1\n\tLine #2")};
     for (int side = 0; side < 2; ++side) {
         for (int row = 0; row < 5; ++row) {
             QLabel* label = makeLabel(templateTexts[row]);

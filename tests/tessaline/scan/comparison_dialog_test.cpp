@@ -11,8 +11,8 @@
 
 #include "dialog_units.h"
 #include "image_control.h"
-#include "rename_file_dialog.h"
 #include "match_list.h"
+#include "rename_file_dialog.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -110,8 +110,7 @@ TEST_F(ComparisonDialogTest, EveryControlStandsAtItsTemplatePlace)
         {ComparisonButton::DeleteMeLeft, du.rect(7, 189, 119, 14), "Delete Me"},
         {ComparisonButton::DeleteMeRight, du.rect(144, 189, 119, 14), "Delete Me"},
         {ComparisonButton::ThatToThisLeft, du.rect(7, 205, 119, 14), "Move That to This  <<<"},
-        {ComparisonButton::ThatToThisRight, du.rect(144, 205, 119, 14),
-         ">>>  Move That to This"},
+        {ComparisonButton::ThatToThisRight, du.rect(144, 205, 119, 14), ">>>  Move That to This"},
         {ComparisonButton::RenameMeLeft, du.rect(7, 221, 119, 14), "Rename Me"},
         {ComparisonButton::RenameMeRight, du.rect(144, 221, 119, 14), "Rename Me"},
         {ComparisonButton::PreviousMatch, du.rect(7, 241, 119, 14), "<<< See Previous Match"},
@@ -135,8 +134,10 @@ TEST_F(ComparisonDialogTest, ClicksReachTheModelAndTheScreenFollows)
     EXPECT_EQ(dialog->header()->text(),
               QStringLiteral("This source potentially matches 2 files (#1 of 2)"));
     EXPECT_EQ(dialog->label(Side::Left, 2)->text(),
-              QString::fromStdString("File Size: " + std::to_string(fs::file_size(m_dir / "src/a.png")) + " bytes"));
-    EXPECT_EQ(dialog->label(Side::Left, 3)->text(), QStringLiteral("File Type: Portable Network Graphics"));
+              QString::fromStdString(
+                  "File Size: " + std::to_string(fs::file_size(m_dir / "src/a.png")) + " bytes"));
+    EXPECT_EQ(dialog->label(Side::Left, 3)->text(),
+              QStringLiteral("File Type: Portable Network Graphics"));
     EXPECT_EQ(dialog->label(Side::Left, 4)->text(),
               QStringLiteral("Additional Info:\n\t40x30\n\t24 bits per pixel"));
     EXPECT_EQ(dialog->contentsLine()->text(), QStringLiteral("Contents identical"));
