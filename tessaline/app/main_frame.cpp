@@ -217,6 +217,8 @@ void CMainFrame::runFrameCommand(int id)
 
 void CMainFrame::updateCommandStates()
 {
+    if (m_view)
+        m_view->updateIndicators();
     for (const auto& [id, action] : m_actions) {
         // The view speaks for its commands; the frame's own are always there; a command
         // nobody handles is disabled.

@@ -6,14 +6,18 @@
 #include <QScreen>
 
 #include "app_icons.h"
+#include "file_error_dialog.h"
 #include "main_frame.h"
 #include "message_service.h"
 #include "path_text.h"
 #include "program_settings.h"
 #include "resource.h"
+#include "shell_services.h"
 #include "splash_window.h"
 #include "tessaline_doc.h"
+#include "tessaline_view.h"
 #include "tray_icon.h"
+#include "view_services.h"
 #include "window_placement.h"
 
 namespace {
@@ -39,6 +43,10 @@ CTessalineApp::CTessalineApp(Services services, QObject* parent)
         m_services.tray = std::make_unique<SystemTrayIcon>();
     if (!m_services.messages)
         m_services.messages = std::make_unique<DialogMessageService>();
+    if (!m_services.prompts)
+        m_services.prompts = std::make_unique<DialogUserPrompts>();
+    if (!m_services.opener)
+        m_services.opener = std::make_unique<DesktopFileOpener>();
 }
 
 CTessalineApp::~CTessalineApp()
@@ -53,12 +61,23 @@ bool CTessalineApp::start()
     // folder the program was started in.
     m_doc->settings().targets.enterHome();
     m_frame = std::make_unique<CMainFrame>(*m_doc, *m_services.tray, *m_services.messages);
+    if (!m_services.errors)
+        m_services.errors = std::make_unique<FileErrorDialog>(m_frame.get());
+    if (!m_services.conflicts)
+        m_services.conflicts = std::make_unique<ComparisonConflictResolver>(m_frame.get());
+    m_sortSettings = std::make_unique<ProgramSortSettings>(m_doc->settings());
+    m_viewFrame = std::make_unique<MainFrameViewFrame>(*m_frame, *m_doc);
+    ShellServices shell{m_services.prompts.get(), m_services.opener.get(), m_services.errors.get(),
+                        m_services.conflicts.get()};
+    m_view = new CTessalineView(*m_sortSettings, *m_viewFrame, shell);
+    m_frame->setView(m_view, m_view);
     if (m_doc->readError()) {
         m_services.messages->error(
             nullptr, uiText(text::kProgramTitle),
             uiText(text::kProfileNotRead)
                 .arg(pathToDisplay(m_doc->profile().path()), uiText(m_doc->readError().message())));
     }
+    m_view->initialise();
     showSplash(splashPicture());
     m_frame->applyWindowRect(
         placeWindow(m_doc->settings().config.windowRect(), availableScreenAreas()));

@@ -5,13 +5,31 @@
 #include <QObject>
 #include <QPointer>
 
+#include "conflict_resolver.h"
 #include "message_service.h"
+#include "shell_file_operation.h"
+#include "shell_services.h"
 #include "splash_window.h"
 #include "tray_icon.h"
 
 class CMainFrame;
 class CTessalineDoc;
+class CTessalineView;
+class MainFrameViewFrame;
+class ProgramSortSettings;
 class QPixmap;
+
+// What the program uses of the desktop; tests put fakes in their place.
+struct AppServices
+{
+    std::unique_ptr<TrayIcon> tray;
+    std::unique_ptr<MessageService> messages;
+    // The sorting view's questions, file opening, file error reports and name clashes.
+    std::unique_ptr<UserPrompts> prompts = nullptr;
+    std::unique_ptr<FileOpener> opener = nullptr;
+    std::unique_ptr<FileErrorReporter> errors = nullptr;
+    std::unique_ptr<ConflictResolver> conflicts = nullptr;
+};
 
 // The application object: starts the program, owns the document and the main window, and sees
 // every event first so that a key or click during the splash only removes the splash.
@@ -20,11 +38,7 @@ class CTessalineApp : public QObject
     Q_OBJECT
 
 public:
-    struct Services
-    {
-        std::unique_ptr<TrayIcon> tray;
-        std::unique_ptr<MessageService> messages;
-    };
+    using Services = AppServices;
 
     // Services left empty get the desktop's own.
     explicit CTessalineApp(Services services = {}, QObject* parent = nullptr);
@@ -34,6 +48,7 @@ public:
     bool start();
 
     CMainFrame* mainFrame() const { return m_frame.get(); }
+    CTessalineView* view() const { return m_view; }
     CTessalineDoc* document() const { return m_doc.get(); }
     SplashWindow* splash() const { return m_splash; }
 
@@ -48,6 +63,9 @@ private:
     Services m_services;
     std::unique_ptr<CTessalineDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<ProgramSortSettings> m_sortSettings;
+    std::unique_ptr<MainFrameViewFrame> m_viewFrame;
+    CTessalineView* m_view = nullptr; // owned by the frame
     QPointer<SplashWindow> m_splash;
     bool m_splashEnabled = true;
 };

@@ -44,6 +44,8 @@ public:
     bool MoveCurrentFile(const std::string& folder);
     bool CopyCurrentFile(const std::string& folder);
 
+    const ShellServices& services() const { return m_services; }
+
     // Gives the keyboard back to the list, on `row`, after a label edit.
     void focusItemAfterEdit(int row);
 
@@ -53,6 +55,9 @@ public:
     virtual void OpenItemFile(const std::string& path);
 
 protected:
+    // No item is current any more; the selection stays as it is.
+    void forgetCurrent() { setCurrent(-1); }
+
     virtual void OnFileItemSelected(int /*index*/) {}
     virtual void OnFolderItemSelected(int /*index*/) {}
     virtual void OnFillFinished() {}

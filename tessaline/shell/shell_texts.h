@@ -36,4 +36,22 @@ inline constexpr std::string_view kFolderGone = "The folder \u201C%1\u201D no lo
 inline constexpr std::string_view kFolderExists =
     "There is already something called \u201C%1\u201D in this folder.";
 inline constexpr std::string_view kHome = "Home";
+
+// The picture list's status line and caption.
+inline constexpr std::string_view kReady = "Ready";
+inline constexpr std::string_view kNoPictureTitle = " Quillmoor";
+// The picture extensions (string 129): a file whose extension occurs in it is a picture.
+inline constexpr std::string_view kPictureExtensions = "JPG GIF BMP PNG JPEG";
+// Format descriptions (strings 500 to 504) by picture type.
+inline constexpr std::string_view kFormatNames[] = {"Windows Bitmap", "JFIF Compliant",
+                                                    "CompuServe GIF", "Highly Experimental",
+                                                    "Portable Network Graphics"};
+// %1 the picture's name, %2 why it cannot be shown.
+inline constexpr std::string_view kCannotShow = "Cannot show %1: %2";
+inline constexpr std::string_view kUnreadablePicture =
+    "it is damaged, or in a format this program cannot read";
+// A move or copy given up because the name is taken: %1 the name, %2 the folder.
+inline constexpr std::string_view kNotMoved = "Not moved: \u201C%1\u201D already exists in %2";
+inline constexpr std::string_view kNotCopied = "Not copied: \u201C%1\u201D already exists in %2";
+
 } // namespace shell_text

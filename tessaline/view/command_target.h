@@ -21,6 +21,8 @@ public:
     virtual bool onCommand(int id) = 0;
     // The command's state now; nothing when the command is not this target's.
     virtual std::optional<CommandState> commandState(int id) const = 0;
+    // Brings the status bar's indicators up to date; asked whenever the states are.
+    virtual void updateIndicators() {}
 
     // Whom to tell that states changed outside a command (a file appeared, a picture loaded).
     void setStatesChangedListener(std::function<void()> listener)

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "ascii_case.h"
 #include "command_ids.h"
 #include "paths.h"
 #include "sort_settings.h"
@@ -25,14 +24,6 @@ std::string fill(std::string_view text, std::initializer_list<std::string> value
         if (const auto at = out.find(mark); at != std::string::npos)
             out.replace(at, mark.size(), value);
     }
-    return out;
-}
-
-std::string toAsciiUpper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = asciiUpper(c);
     return out;
 }
 
@@ -78,8 +69,7 @@ std::optional<CommandState> sortCommandState(int id, const SortViewState& state,
 SendDecision sendToTarget(int index, bool reversed, const SortSettings& settings,
                           const std::string& home)
 {
-    std::string folder =
-        index == view_id::kHomeIndex ? settings.home() : settings.targetDir(index);
+    std::string folder = index == view_id::kHomeIndex ? settings.home() : settings.targetDir(index);
     // "~" and "~/…" stand for the home folder; a stored text is expanded only here.
     if (folder == "~" || folder.starts_with("~/"))
         folder = joinPath(home, folder.size() > 2 ? folder.substr(2) : std::string());
@@ -118,34 +108,4 @@ std::string fileCountText(const SortViewState& state)
 std::string autoText(int fitPicToWindow)
 {
     return fitPicToWindow != 0 ? std::string(view_text::kAutoOn) : std::string();
-}
-
-std::string pictureStatusText(const PictureStatus& status)
-{
-    if (!status.isPicture)
-        return std::string(view_text::kReady);
-    constexpr int formats = static_cast<int>(std::size(view_text::kFormatNames));
-    const std::string format = status.type >= 0 && status.type < formats
-                                   ? std::string(view_text::kFormatNames[status.type])
-                                   : std::string();
-    return toAsciiUpper(status.path) + " - " + number(status.width) + "x" +
-           number(status.height) + "x" + number(status.bitsPerPixel) + " bpp,  " +
-           number(status.fileSize) + " bytes,  " + format;
-}
-
-std::string pictureTitleText(const PictureStatus& status)
-{
-    if (!status.isPicture)
-        return std::string(view_text::kNoPictureTitle);
-    return " " + std::string(fileNameOf(status.path));
-}
-
-bool isPictureFile(const std::string& path)
-{
-    // The extension as the file entry splits it: after the last dot of the whole path.
-    const auto dot = path.rfind('.');
-    const std::string extension =
-        dot == std::string::npos ? std::string() : toAsciiUpper(path.substr(dot + 1));
-    return !extension.empty() &&
-           std::string_view(view_text::kPictureExtensions).find(extension) != std::string::npos;
 }

@@ -27,8 +27,8 @@ struct ViewLayout
     ControlRect deleteButton;
     std::array<ControlRect, kDestinationCount> destinations;
     ControlRect home;
-    int buttonHeight = 0; // d
-    int bigButtonHeight = 0; // e
+    int buttonHeight = 0;        // d
+    int bigButtonHeight = 0;     // e
     int firstDestinationTop = 0; // f
 };
 

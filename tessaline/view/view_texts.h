@@ -19,23 +19,9 @@ inline constexpr std::string_view kDelete = "Delete";
 inline constexpr std::string_view kHome = "Home";
 inline constexpr std::string_view kNone = "< None >";
 inline constexpr std::string_view kAutoOn = "Auto ON";
-inline constexpr std::string_view kReady = "Ready";
 // Pane 1: %1 the current file's number, %2 the number of files.
 inline constexpr std::string_view kFileOfFiles = "#%1 of %2 files";
 inline constexpr std::string_view kFiles = "%1 files";
-inline constexpr std::string_view kNoPictureTitle = " Quillmoor";
-// The picture extensions (string 129): a file whose extension occurs in it is a picture.
-inline constexpr std::string_view kPictureExtensions = "JPG GIF BMP PNG JPEG";
-// Format descriptions (strings 500 to 504) by picture type.
-inline constexpr std::string_view kFormatNames[] = {"Windows Bitmap", "JFIF Compliant",
-                                                    "CompuServe GIF", "Highly Experimental",
-                                                    "Portable Network Graphics"};
-// %1 the picture's name, %2 why it cannot be shown.
-inline constexpr std::string_view kCannotShow = "Cannot show %1: %2";
-inline constexpr std::string_view kUnreadablePicture = "the picture cannot be read";
-// A move or copy given up because the name is taken: %1 the name, %2 the folder.
-inline constexpr std::string_view kNotMoved = "Not moved: \u201C%1\u201D already exists in %2";
-inline constexpr std::string_view kNotCopied = "Not copied: \u201C%1\u201D already exists in %2";
 
 // The Delete Files dialog.
 inline constexpr std::string_view kDeleteFilesTitle = "Delete Files";

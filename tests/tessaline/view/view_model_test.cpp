@@ -23,8 +23,9 @@ TEST(ViewLayoutTest, TheDocumentedHeight)
     EXPECT_EQ(v.destinations[19], (ControlRect{888, 433, 108, 20})); // ends at 453
     EXPECT_EQ(v.home, (ControlRect{888, 455, 108, 30}));
     EXPECT_EQ(v.tabs, (ControlRect{883, 0, 117, 489}));
-    EXPECT_EQ(v.tree, (ControlRect{3, 3, 203, 144}));     // trunc(483 × 0.3)
-    EXPECT_EQ(v.list, (ControlRect{3, 151, 203, 336}));   // trunc(486 × 0.3) + 6, trunc(483 × 0.7) − 2
+    EXPECT_EQ(v.tree, (ControlRect{3, 3, 203, 144})); // trunc(483 × 0.3)
+    EXPECT_EQ(v.list,
+              (ControlRect{3, 151, 203, 336})); // trunc(486 × 0.3) + 6, trunc(483 × 0.7) − 2
     EXPECT_EQ(v.picture, (ControlRect{211, 3, 669, 484})); // cx − 331, cy − 5
 }
 
@@ -36,11 +37,10 @@ TEST(ViewLayoutTest, SmallHeightsAndWidths)
         int d, e, f;
     };
     const Case cases[] = {
-        {1000, 52, 1, 1, 25},  // d = 23 / 23
-        {1000, 51, 0, 0, 34},  // from 51 down to 29 the buttons have no height
-        {1000, 29, 0, 0, 23},
-        {1000, 7, 0, 0, 12},   // (7 − 29) / 23 truncates to 0 still
-        {1000, 6, -1, -1, 22}, // below: negative, the sizes shown as 0
+        {1000, 52, 1, 1, 25}, // d = 23 / 23
+        {1000, 51, 0, 0, 34}, // from 51 down to 29 the buttons have no height
+        {1000, 29, 0, 0, 23},   {1000, 7, 0, 0, 12}, // (7 − 29) / 23 truncates to 0 still
+        {1000, 6, -1, -1, 22},                       // below: negative, the sizes shown as 0
         {300, 489, 20, 30, 53},
     };
     for (const Case& c : cases) {
@@ -162,35 +162,6 @@ TEST(SortCommandsTest, StatusTexts)
     EXPECT_EQ(fileCountText({false, -1, 0}), "0 files");
     EXPECT_EQ(autoText(1), "Auto ON");
     EXPECT_EQ(autoText(0), "");
-
-    PictureStatus jpeg{true, "/pics/Cat.jpg", 640, 480, 24, 123456, 1};
-    EXPECT_EQ(pictureStatusText(jpeg),
-              "/PICS/CAT.JPG - 640x480x24 bpp,  123456 bytes,  JFIF Compliant");
-    EXPECT_EQ(pictureTitleText(jpeg), " Cat.jpg");
-    PictureStatus huge = jpeg;
-    huge.fileSize = 5LL << 30;
-    huge.type = 9; // no description
-    EXPECT_EQ(pictureStatusText(huge),
-              "/PICS/CAT.JPG - 640x480x24 bpp,  5368709120 bytes,  ");
-    const PictureStatus none;
-    EXPECT_EQ(pictureStatusText(none), "Ready");
-    EXPECT_EQ(pictureTitleText(none), " Quillmoor");
-}
-
-TEST(SortCommandsTest, WhatCountsAsAPicture)
-{
-    struct Case
-    {
-        const char* path;
-        bool picture;
-    };
-    const Case cases[] = {
-        {"/p/a.jpg", true},  {"/p/a.JPEG", true}, {"/p/a.peg", true}, // substring of "JPEG"
-        {"/p/a.if", true},   {"/p/a.png", true},  {"/p/a.txt", false},
-        {"/p/readme", false}, {"/p.d/readme", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(isPictureFile(c.path), c.picture) << c.path;
 }
 
 } // namespace

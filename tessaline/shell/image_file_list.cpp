@@ -1,0 +1,237 @@
+#include "image_file_list.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "busy_cursor.h"
+#include "conflict_resolver.h"
+#include "file_entry.h"
+#include "file_io.h"
+#include "image_control.h"
+#include "path_text.h"
+#include "paths.h"
+#include "shell_texts.h"
+
+namespace {
+
+// Why a picture file cannot be shown, in a few words.
+std::string whyUnreadable(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    const auto st = fileStatus(path);
+    if (st && st->st_size == 0)
+        return "the file is empty";
+    return std::string(shell_text::kUnreadablePicture);
+}
+
+std::string fill(std::string_view text, const std::string& one, const std::string& two)
+{
+    std::string out(text);
+    if (const auto at = out.find("%1"); at != std::string::npos)
+        out.replace(at, 2, one);
+    if (const auto at = out.find("%2"); at != std::string::npos)
+        out.replace(at, 2, two);
+    return out;
+}
+
+} // namespace
+
+ImageFileList::ImageFileList(ShellServices services, QWidget* parent)
+    : CNamespaceListView(services, parent)
+{
+    setIncludeFolders(false);
+}
+
+void ImageFileList::OnFileItemSelected(int /*index*/)
+{
+    ShowCurrentPicture();
+    UpdateStatus();
+}
+
+void ImageFileList::OnFolderItemSelected(int /*index*/)
+{
+    forgetShownPicture();
+}
+
+void ImageFileList::OnFillFinished()
+{
+    forgetShownPicture();
+}
+
+void ImageFileList::forgetShownPicture()
+{
+    if (!m_pictureShown)
+        return;
+    ShowControl(false);
+    ForgetCurrent();
+    UpdateStatus();
+    m_pictureShown = false;
+}
+
+void ImageFileList::ForgetCurrent()
+{
+    forgetCurrent();
+    m_status = {};
+    m_isPicture = false;
+    m_unreadable.clear();
+    if (ImageControl)
+        ImageControl->ClearImage();
+}
+
+void ImageFileList::ShowControl(bool requested)
+{
+    if (ImageControl)
+        ImageControl->setVisible(requested && m_isPicture);
+}
+
+void ImageFileList::ShowCurrentPicture()
+{
+    const std::string path = GetCurrentPath();
+    m_givenUp.clear();
+    m_unreadable.clear();
+    if (!path.empty() && isPictureFile(path)) {
+        m_isPicture = true;
+        BusyCursor busy;
+        if (ImageControl) {
+            ImageControl->FitToWindow(FitPicture);
+            ImageControl->CenterImage(CenterPicture);
+            ImageControl->OpenImageFile(path);
+        }
+        ShowControl(true);
+        m_status.isPicture = true;
+        m_status.path = path;
+        if (ImageControl) {
+            m_status.type = ImageControl->GetImageType();
+            m_status.width = ImageControl->GetImageWidth();
+            m_status.height = ImageControl->GetImageHeight();
+            m_status.bitsPerPixel = ImageControl->GetBitsPerPixel();
+            if (!ImageControl->hasImage())
+                m_unreadable = whyUnreadable(path); // the area stays empty, and says why
+        }
+        const auto st = fileStatus(path);
+        m_status.fileSize = st ? st->st_size : 0;
+    } else {
+        if (!path.empty())
+            OpenItemFile(path);
+        m_isPicture = false;
+        m_status = {};
+    }
+    m_pictureShown = true;
+    UpdateStatus();
+}
+
+void ImageFileList::UpdateStatus()
+{
+    if (!m_givenUp.empty())
+        m_statusText = m_givenUp;
+    else if (!m_unreadable.empty())
+        m_statusText = fill(shell_text::kCannotShow, std::string(fileNameOf(m_status.path)),
+                            m_unreadable);
+    else
+        m_statusText = pictureStatusText(m_status);
+    if (m_statusHandler)
+        m_statusHandler(m_statusText, pictureTitleText(m_status));
+}
+
+void ImageFileList::SelectIndex(int index, bool select)
+{
+    if (index != -1) {
+        SelectItem(index, select);
+        return;
+    }
+    ForgetCurrent();
+    ShowControl(false);
+    UpdateStatus();
+}
+
+bool ImageFileList::DeleteCurrent(bool allowUndo)
+{
+    const bool result = DeleteCurrentFile(allowUndo);
+    if (GetCurrentPath().empty()) {
+        ForgetCurrent();
+        ShowControl(false);
+        UpdateStatus();
+    }
+    return result;
+}
+
+void ImageFileList::MoveCurrentTo(const std::string& folder)
+{
+    transferCurrentTo(folder, true);
+}
+
+void ImageFileList::CopyCurrentTo(const std::string& folder)
+{
+    transferCurrentTo(folder, false);
+}
+
+void ImageFileList::transferCurrentTo(const std::string& folder, bool move)
+{
+    const std::string current = GetCurrentPath();
+    if (current.empty())
+        return;
+    CFileEntry place;
+    place.SetPath(joinPath(folder, ""), 0);
+    if (!place.DirectoryExists())
+        place.CreateDirectoryChain(); // a failure shows in the request that follows
+    const std::string name(fileNameOf(current));
+    const std::string destination = joinPath(folder, name);
+    // Anything at all of that name (an empty file too) is asked about, never replaced unseen.
+    int carriedOut = 0;
+    if (pathExists(destination))
+        carriedOut = ResolveConflict(current, destination, move);
+    if (carriedOut == 0) {
+        if (pathExists(destination)) {
+            // Nothing was chosen: the file there stays, the picture stays current.
+            m_givenUp = fill(move ? shell_text::kNotMoved : shell_text::kNotCopied, name,
+                             pathToDisplay(folder).toStdString());
+            UpdateStatus();
+            m_givenUp.clear();
+            return;
+        }
+        if (move)
+            MoveCurrentFile(folder);
+        else
+            CopyCurrentFile(folder);
+    }
+    if (move && GetCurrentPath().empty()) {
+        ForgetCurrent();
+        ShowControl(false);
+        UpdateStatus();
+    }
+}
+
+int ImageFileList::ResolveConflict(const std::string& current, const std::string& existing,
+                                   bool move)
+{
+    ConflictResolver* resolver = services().conflicts;
+    if (!resolver)
+        return 0;
+    const ConflictResolution answer = resolver->resolveConflict(current, existing, move);
+    int result = 0;
+    switch (answer.action) {
+    case ConflictAction::None:
+        break;
+    case ConflictAction::DeleteCurrent:
+        result = DeleteCurrentFile(true) ? 1 : 0; // to the trash, whatever the setting
+        break;
+    case ConflictAction::MoveOver:
+        result = MoveCurrentFile(parentFolder(existing)) ? 1 : 0;
+        break;
+    case ConflictAction::CopyOver:
+        result = CopyCurrentFile(parentFolder(existing)) ? 1 : 0;
+        break;
+    case ConflictAction::RenameCurrent:
+        SetItemLabel(GetCurrentIndex(), uiText(answer.newName));
+        result = 1;
+        break;
+    }
+    if (answer.reload)
+        ShowCurrentPicture();
+    return result;
+}

@@ -1,0 +1,257 @@
+#include "tessaline_view.h"
+
+#include <QPushButton>
+#include <QTabBar>
+
+#include "busy_cursor.h"
+#include "command_ids.h"
+#include "delete_files_dialog.h"
+#include "image_control.h"
+#include "image_file_list.h"
+#include "namespace_tree_view.h"
+#include "path_text.h"
+#include "paths.h"
+#include "sort_commands.h"
+#include "sort_settings.h"
+#include "target_button.h"
+#include "user_folders.h"
+#include "view_frame.h"
+#include "view_layout.h"
+#include "view_texts.h"
+
+namespace {
+
+void place(QWidget* widget, const ControlRect& r)
+{
+    widget->setGeometry(r.x, r.y, r.width, r.height);
+}
+
+std::string askWithDialog(QWidget* parent, const std::string& name)
+{
+    DeleteFilesDialog dialog(parent);
+    dialog.setUp(name);
+    dialog.exec();
+    return dialog.pattern();
+}
+
+} // namespace
+
+CTessalineView::CTessalineView(SortSettings& settings, ViewFrame& frame, ShellServices services,
+                               QWidget* parent, AskPattern askPattern)
+    : QWidget(parent), m_settings(settings), m_frame(frame), m_services(services),
+      m_askPattern(askPattern ? std::move(askPattern) : AskPattern(&askWithDialog)),
+      m_tree(new CNamespaceTreeView(services, this)), m_list(new ImageFileList(services, this)),
+      m_picture(new CImageControl(this)),
+      m_delete(new QPushButton(uiText(view_text::kDelete), this)), m_tabs(new QTabBar(this))
+{
+    // Creation: the twenty destination buttons and Home, captions until relabelled.
+    for (int i = 0; i < static_cast<int>(m_buttons.size()); ++i) {
+        auto* button = new TargetButton(i, this);
+        button->setText(uiText(view_text::kNone));
+        button->setGeometry(0, 0, 1, 1);
+        connect(button, &TargetButton::released, this,
+                [this](int index, bool shift) { sendToTarget(index, shift); });
+        m_buttons[static_cast<std::size_t>(i)] = button;
+    }
+    connect(m_delete, &QPushButton::clicked, this, [this] { onCommand(cmd::kDeletePicture); });
+    m_list->setStatusHandler([this](const std::string& status, const std::string& title) {
+        m_frame.setStatusText(uiText(status));
+        m_frame.setDocumentTitle(title);
+    });
+    m_tree->setAccessibleName(QStringLiteral("Folders"));
+    m_list->setAccessibleName(QStringLiteral("Pictures"));
+    m_picture->setAccessibleName(QStringLiteral("Picture"));
+}
+
+CTessalineView::~CTessalineView() = default;
+
+void CTessalineView::initialise()
+{
+    m_frame.setAutoText(uiText(autoText(m_settings.fitPicToWindow())));
+    // The set tabs: five fixed tabs "1" to "5" that never take the keyboard.
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->setShape(QTabBar::RoundedNorth);
+    m_tabs->setExpanding(false);
+    for (int n = 1; n <= 5; ++n)
+        m_tabs->addTab(QString::number(n));
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 19px; min-height: 18px; "
+                                         "padding: 3px 5px; }"));
+    m_tabs->setFont(m_delete->font());
+    for (TargetButton* button : m_buttons)
+        button->setFont(m_delete->font());
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (index < 0 || index == m_settings.selectionSet())
+            return;
+        m_settings.setSelectionSet(index);
+        relabel();
+    });
+    relabel();
+    m_list->ImageControl = m_picture;
+    applyPictureOptions();
+    m_list->setIncludeFolders(false);
+    buildFilter();
+    m_tree->AttachList(m_list);
+    if (!m_settings.home().empty())
+        m_tree->SelectPath(m_settings.home());
+    m_picture->hide();
+    layOut();
+}
+
+void CTessalineView::relabel()
+{
+    const QSignalBlocker quiet(m_tabs);
+    m_tabs->setCurrentIndex(m_settings.selectionSet());
+    for (int i = 0; i < 20; ++i) {
+        TargetButton* button = m_buttons[static_cast<std::size_t>(i)];
+        button->setText(uiText(m_settings.targetName(i)));
+        button->setEnabled(destinationEnabled(i, m_settings));
+    }
+    TargetButton* home = m_buttons[view_id::kHomeIndex];
+    home->setText(uiText(view_text::kHome));
+    home->setEnabled(destinationEnabled(view_id::kHomeIndex, m_settings));
+}
+
+void CTessalineView::buildFilter()
+{
+    m_list->clearExtensions();
+    for (const std::string& ending : extensionsFor(m_settings.filterFlags()))
+        m_list->AddExtension(ending);
+}
+
+void CTessalineView::applyPictureOptions()
+{
+    m_list->FitPicture = m_settings.fitPicToWindow() != 0;
+    m_list->CenterPicture = m_settings.centerPic() != 0;
+}
+
+void CTessalineView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void CTessalineView::layOut()
+{
+    const ViewLayout v = layOutView(width(), height());
+    place(m_tree, v.tree);
+    place(m_list, v.list);
+    place(m_picture, v.picture);
+    place(m_tabs, v.tabs);
+    place(m_delete, v.deleteButton);
+    for (int i = 0; i < 20; ++i)
+        place(m_buttons[static_cast<std::size_t>(i)], v.destinations[static_cast<std::size_t>(i)]);
+    place(m_buttons[view_id::kHomeIndex], v.home);
+    m_tabs->lower(); // the buttons stand on the tab control's face
+}
+
+void CTessalineView::focusList()
+{
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void CTessalineView::sendToTarget(int index, bool reversed)
+{
+    if (!m_list->GetCurrentPath().empty() && destinationEnabled(index, m_settings)) {
+        const SendDecision send =
+            ::sendToTarget(index, reversed, m_settings, homeFolder());
+        if (send.move)
+            m_list->MoveCurrentTo(send.folder);
+        else
+            m_list->CopyCurrentTo(send.folder);
+        notifyStatesChanged();
+    }
+    focusList();
+}
+
+void CTessalineView::deleteCurrentPicture()
+{
+    if (!m_list->GetCurrentPath().empty())
+        m_list->DeleteCurrent(m_settings.useRecyclingBin() != 0);
+}
+
+void CTessalineView::deleteByPattern()
+{
+    const std::string pattern = m_askPattern(this, std::string(fileNameOf(m_list->GetCurrentPath())));
+    if (pattern.empty())
+        return;
+    // Without a folder part, the pattern stands for files of the folder the list shows.
+    const std::string path =
+        pattern.find('/') == std::string::npos ? joinPath(m_list->shownFolder(), pattern) : pattern;
+    {
+        BusyCursor busy;
+        ShellFileOperation(FileOp::Delete, path, {}, m_settings.useRecyclingBin() != 0,
+                           {.reporter = m_services.errors, .expandWildcards = true});
+    }
+    m_list->Refresh();
+}
+
+std::optional<CommandState> CTessalineView::commandState(int id) const
+{
+    const SortViewState state{!m_list->GetCurrentPath().empty(), m_list->GetCurrentIndex(),
+                              m_list->itemCount()};
+    return sortCommandState(id, state, m_settings);
+}
+
+void CTessalineView::updateIndicators()
+{
+    const SortViewState state{!m_list->GetCurrentPath().empty(), m_list->GetCurrentFileIndex(),
+                              m_list->itemCount()};
+    m_frame.setFileCountText(uiText(fileCountText(state)));
+    m_frame.setAutoText(uiText(autoText(m_settings.fitPicToWindow())));
+}
+
+bool CTessalineView::onCommand(int id)
+{
+    const std::optional<CommandState> state = commandState(id);
+    if (!state)
+        return false;
+    if (!state->enabled)
+        return true; // the view's, and disabled: nothing happens
+    bool focus = true;
+    switch (id) {
+    case view_id::kDeleteButton:
+    case cmd::kDeletePicture:
+        deleteCurrentPicture();
+        break;
+    case cmd::kNextImage:
+        m_list->SelectIndex(m_list->GetCurrentIndex() + 1, true);
+        break;
+    case cmd::kPreviousImage:
+        m_list->SelectIndex(m_list->GetCurrentIndex() - 1, true);
+        break;
+    case cmd::kGoHome:
+        m_tree->SelectPath(m_settings.home());
+        break;
+    case cmd::kRefresh:
+        m_list->Refresh();
+        break;
+    case cmd::kToggleResize:
+        m_settings.setFitPicToWindow(m_settings.fitPicToWindow() != 0 ? 0 : 1);
+        applyPictureOptions();
+        m_list->ShowCurrentPicture();
+        m_frame.setAutoText(uiText(autoText(m_settings.fitPicToWindow())));
+        break;
+    case cmd::kToggleCenter:
+        m_settings.setCenterPic(m_settings.centerPic() != 0 ? 0 : 1);
+        applyPictureOptions();
+        m_list->ShowCurrentPicture();
+        break;
+    case cmd::kDeleteFilespec:
+        deleteByPattern();
+        focus = false;
+        break;
+    default:
+        if (id >= cmd::kSelectSet1 && id <= cmd::kSelectSet5) {
+            m_settings.setSelectionSet(id - cmd::kSelectSet1);
+            relabel();
+            focus = false;
+        } else if (id >= view_id::kFirstTarget && id <= view_id::kHome) {
+            sendToTarget(id - view_id::kFirstTarget, false);
+        }
+        break;
+    }
+    if (focus)
+        focusList();
+    notifyStatesChanged();
+    return true;
+}

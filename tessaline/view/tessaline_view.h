@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include <QWidget>
+
+#include "command_target.h"
+#include "shell_services.h"
+
+class CImageControl;
+class CNamespaceTreeView;
+class ImageFileList;
+class QPushButton;
+class QTabBar;
+class SortSettings;
+class TargetButton;
+class ViewFrame;
+
+// The sorting view that fills the main window: the folder tree and the picture list on the
+// left, the current picture in the middle, the set tabs, "Delete", twenty destination buttons
+// and "Home" on the right. It is the main window's command target.
+class CTessalineView : public QWidget, public CommandTarget
+{
+    Q_OBJECT
+
+public:
+    // How the view asks for a file pattern; the Delete Files dialog unless a test says
+    // otherwise. Empty: nothing to delete.
+    using AskPattern = std::function<std::string(QWidget* parent, const std::string& name)>;
+
+    CTessalineView(SortSettings& settings, ViewFrame& frame, ShellServices services,
+                   QWidget* parent = nullptr, AskPattern askPattern = {});
+    ~CTessalineView() override;
+
+    // The first initialisation: tabs, buttons, the list's options and filter, the tree, and
+    // the active set's home folder shown.
+    void initialise();
+
+    bool onCommand(int id) override;
+    std::optional<CommandState> commandState(int id) const override;
+    void updateIndicators() override;
+
+    // After a change to the options or the sets made elsewhere (dialogs).
+    void relabel();
+    void buildFilter();
+    void applyPictureOptions();
+
+    void sendToTarget(int index, bool reversed);
+
+    CNamespaceTreeView* tree() const { return m_tree; }
+    ImageFileList* list() const { return m_list; }
+    CImageControl* picture() const { return m_picture; }
+    QPushButton* deleteButton() const { return m_delete; }
+    QTabBar* tabs() const { return m_tabs; }
+    TargetButton* targetButton(int index) const { return m_buttons.at(static_cast<std::size_t>(index)); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOut();
+    void deleteCurrentPicture();
+    void deleteByPattern();
+    void focusList();
+
+    SortSettings& m_settings;
+    ViewFrame& m_frame;
+    ShellServices m_services;
+    AskPattern m_askPattern;
+    CNamespaceTreeView* m_tree;
+    ImageFileList* m_list;
+    CImageControl* m_picture;
+    QPushButton* m_delete;
+    QTabBar* m_tabs;
+    std::array<TargetButton*, 21> m_buttons = {};
+};
