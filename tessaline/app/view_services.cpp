@@ -87,8 +87,8 @@ void MainFrameViewFrame::setDocumentTitle(const std::string& title)
 }
 
 ConflictResolution ComparisonConflictResolver::resolveConflict(const std::string& current,
-                                                              const std::string& existing,
-                                                              bool move)
+                                                               const std::string& existing,
+                                                               bool move)
 {
     ComparisonDialog dialog(current, existing, move, m_parent);
     dialog.exec();

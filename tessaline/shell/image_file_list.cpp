@@ -130,8 +130,8 @@ void ImageFileList::UpdateStatus()
     if (!m_givenUp.empty())
         m_statusText = m_givenUp;
     else if (!m_unreadable.empty())
-        m_statusText = fill(shell_text::kCannotShow, std::string(fileNameOf(m_status.path)),
-                            m_unreadable);
+        m_statusText =
+            fill(shell_text::kCannotShow, std::string(fileNameOf(m_status.path)), m_unreadable);
     else
         m_statusText = pictureStatusText(m_status);
     if (m_statusHandler)

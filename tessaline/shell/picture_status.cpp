@@ -34,9 +34,9 @@ std::string pictureStatusText(const PictureStatus& status)
     const std::string format = status.type >= 0 && status.type < formats
                                    ? std::string(shell_text::kFormatNames[status.type])
                                    : std::string();
-    return toAsciiUpper(status.path) + " - " + number(status.width) + "x" +
-           number(status.height) + "x" + number(status.bitsPerPixel) + " bpp,  " +
-           number(status.fileSize) + " bytes,  " + format;
+    return toAsciiUpper(status.path) + " - " + number(status.width) + "x" + number(status.height) +
+           "x" + number(status.bitsPerPixel) + " bpp,  " + number(status.fileSize) + " bytes,  " +
+           format;
 }
 
 std::string pictureTitleText(const PictureStatus& status)

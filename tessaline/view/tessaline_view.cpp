@@ -74,8 +74,11 @@ void CTessalineView::initialise()
     m_tabs->setExpanding(false);
     for (int n = 1; n <= 5; ++n)
         m_tabs->addTab(QString::number(n));
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 19px; min-height: 18px; "
-                                         "padding: 3px 5px; }"));
+    // Each tab 19 × 18 pixels: five fit the column above the Delete button.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setDrawBase(false);
+    m_tabs->setStyleSheet(
+        QStringLiteral("QTabBar::tab { width: 19px; height: 18px; padding: 0px; margin: 0px; }"));
     m_tabs->setFont(m_delete->font());
     for (TargetButton* button : m_buttons)
         button->setFont(m_delete->font());
@@ -130,6 +133,13 @@ void CTessalineView::resizeEvent(QResizeEvent* event)
     layOut();
 }
 
+void CTessalineView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The home folder was chosen before the tree had its size: now it can be centred.
+    m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
 void CTessalineView::layOut()
 {
     const ViewLayout v = layOutView(width(), height());
@@ -152,8 +162,7 @@ void CTessalineView::focusList()
 void CTessalineView::sendToTarget(int index, bool reversed)
 {
     if (!m_list->GetCurrentPath().empty() && destinationEnabled(index, m_settings)) {
-        const SendDecision send =
-            ::sendToTarget(index, reversed, m_settings, homeFolder());
+        const SendDecision send = ::sendToTarget(index, reversed, m_settings, homeFolder());
         if (send.move)
             m_list->MoveCurrentTo(send.folder);
         else
@@ -171,7 +180,8 @@ void CTessalineView::deleteCurrentPicture()
 
 void CTessalineView::deleteByPattern()
 {
-    const std::string pattern = m_askPattern(this, std::string(fileNameOf(m_list->GetCurrentPath())));
+    const std::string pattern =
+        m_askPattern(this, std::string(fileNameOf(m_list->GetCurrentPath())));
     if (pattern.empty())
         return;
     // Without a folder part, the pattern stands for files of the folder the list shows.

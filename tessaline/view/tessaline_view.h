@@ -54,10 +54,14 @@ public:
     CImageControl* picture() const { return m_picture; }
     QPushButton* deleteButton() const { return m_delete; }
     QTabBar* tabs() const { return m_tabs; }
-    TargetButton* targetButton(int index) const { return m_buttons.at(static_cast<std::size_t>(index)); }
+    TargetButton* targetButton(int index) const
+    {
+        return m_buttons.at(static_cast<std::size_t>(index));
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void layOut();

@@ -13,8 +13,7 @@ TEST(PictureStatusTest, StatusAndTitleTexts)
     PictureStatus huge = jpeg;
     huge.fileSize = 5LL << 30;
     huge.type = 9; // no description
-    EXPECT_EQ(pictureStatusText(huge),
-              "/PICS/CAT.JPG - 640x480x24 bpp,  5368709120 bytes,  ");
+    EXPECT_EQ(pictureStatusText(huge), "/PICS/CAT.JPG - 640x480x24 bpp,  5368709120 bytes,  ");
     const PictureStatus none;
     EXPECT_EQ(pictureStatusText(none), "Ready");
     EXPECT_EQ(pictureTitleText(none), " Quillmoor");
@@ -28,8 +27,8 @@ TEST(PictureStatusTest, WhatCountsAsAPicture)
         bool picture;
     };
     const Case cases[] = {
-        {"/p/a.jpg", true},  {"/p/a.JPEG", true}, {"/p/a.peg", true}, // substring of "JPEG"
-        {"/p/a.if", true},   {"/p/a.png", true},  {"/p/a.txt", false},
+        {"/p/a.jpg", true},   {"/p/a.JPEG", true},    {"/p/a.peg", true}, // substring of "JPEG"
+        {"/p/a.if", true},    {"/p/a.png", true},     {"/p/a.txt", false},
         {"/p/readme", false}, {"/p.d/readme", false},
     };
     for (const Case& c : cases)

@@ -1,0 +1,399 @@
+#include "tessaline_view.h"
+
+#include <deque>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "command_ids.h"
+#include "conflict_resolver.h"
+#include "fake_settings.h"
+#include "image_control.h"
+#include "image_file_list.h"
+#include "namespace_tree_view.h"
+#include "target_button.h"
+#include "temp_dir.h"
+#include "view_frame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string jpeg(int width, int height, QRgb fill)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return data.toStdString();
+}
+
+class RecordingFrame : public ViewFrame
+{
+public:
+    void setStatusText(const QString& text) override { status = text; }
+    void setFileCountText(const QString& text) override { fileCount = text; }
+    void setAutoText(const QString& text) override { autoText = text; }
+    void setDocumentTitle(const std::string& t) override { title = t; }
+    QString status, fileCount, autoText;
+    std::string title;
+};
+
+class ScriptedResolver : public ConflictResolver
+{
+public:
+    ConflictResolution resolveConflict(const std::string& current, const std::string& existing,
+                                       bool move) override
+    {
+        asked.push_back({current, existing, move});
+        return answer;
+    }
+    struct Question
+    {
+        std::string current, existing;
+        bool move;
+    };
+    std::vector<Question> asked;
+    ConflictResolution answer;
+};
+
+class FakeOpener : public FileOpener
+{
+public:
+    bool openFile(const std::string& path) override { return opened.push_back(path), true; }
+    bool openFolder(const std::string&) override { return true; }
+    std::vector<std::string> opened;
+};
+
+class RecordingErrors : public FileErrorReporter
+{
+public:
+    void report(const FileError& error) override { errors.push_back(error); }
+    std::vector<FileError> errors;
+};
+
+class SilentPrompts : public UserPrompts
+{
+public:
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    void tell(QWidget*, const QString&, const QString& text) override { told << text; }
+    QString askText(QWidget*, const QString&, const QString&) override { return {}; }
+    QStringList told;
+};
+
+class ViewTest : public ::testing::Test
+{
+protected:
+    ViewTest()
+    {
+        for (const char* name : {"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"})
+            m_dir.write(fs::path("in") / name, jpeg(640, 480, qRgb(10, 200, 30)));
+        settings.homeFolder = path("in");
+        settings.dirs[0] = path("cats");
+        settings.dirs[2] = path("three/deeper") + "/";
+        settings.names[2] = "Three";
+        settings.fit = 1;
+    }
+
+    // The view as the program shows it, on the home folder, with `current` picked.
+    void open(int current = 0)
+    {
+        view = std::make_unique<CTessalineView>(
+            settings, frame, ShellServices{&prompts, &opener, &errors, &resolver}, nullptr,
+            [this](QWidget*, const std::string& name) {
+                offered.push_back(name);
+                std::string p = patterns.empty() ? std::string() : patterns.front();
+                if (!patterns.empty())
+                    patterns.pop_front();
+                return p;
+            });
+        view->resize(1000, 489);
+        view->initialise();
+        view->show();
+        if (current >= 0)
+            view->list()->SelectIndex(current, true);
+    }
+    std::string path(const fs::path& relative) const { return (m_dir / relative).string(); }
+    std::string current() const { return view->list()->GetCurrentPath(); }
+    void clickTarget(int index, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(view->targetButton(index), Qt::LeftButton, keys);
+    }
+    std::vector<std::string> filesIn(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        if (fs::exists(m_dir / folder))
+            for (const auto& e : fs::directory_iterator(m_dir / folder))
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDir m_dir;
+    FakeSettings settings;
+    RecordingFrame frame;
+    ScriptedResolver resolver;
+    FakeOpener opener;
+    RecordingErrors errors;
+    SilentPrompts prompts;
+    std::deque<std::string> patterns;
+    std::vector<std::string> offered;
+    std::unique_ptr<CTessalineView> view;
+};
+
+TEST_F(ViewTest, AClickMovesAndTheNextPictureShows)
+{
+    open(1);
+    ASSERT_EQ(current(), path("in/p2.jpg"));
+    clickTarget(2);
+    EXPECT_EQ(filesIn("three/deeper"), std::vector<std::string>{"p2.jpg"}); // folder made
+    EXPECT_EQ(current(), path("in/p3.jpg"));
+    EXPECT_TRUE(view->picture()->hasImage());
+
+    clickTarget(0, Qt::ShiftModifier); // Shift: copy, and still the next picture
+    EXPECT_EQ(filesIn("cats"), std::vector<std::string>{"p3.jpg"});
+    EXPECT_TRUE(fs::exists(m_dir / "in/p3.jpg"));
+    EXPECT_EQ(current(), path("in/p4.jpg"));
+
+    settings.move = 0; // the roles swap
+    view->list()->SelectIndex(0, true);
+    clickTarget(0);
+    EXPECT_TRUE(fs::exists(m_dir / "in/p1.jpg"));
+    EXPECT_EQ(current(), path("in/p3.jpg"));
+    view->onCommand(cmd::kNextImage);
+    clickTarget(0, Qt::ShiftModifier);
+    EXPECT_FALSE(fs::exists(m_dir / "in/p4.jpg"));
+    EXPECT_EQ(filesIn("cats"), (std::vector<std::string>{"p1.jpg", "p3.jpg", "p4.jpg"}));
+    EXPECT_TRUE(errors.errors.empty());
+}
+
+TEST_F(ViewTest, HomeButtonSendsHomeAndGoHomeShowsIt)
+{
+    settings.homeFolder = path("in");
+    m_dir.write("elsewhere/e.jpg", jpeg(8, 8, qRgb(1, 2, 3)));
+    open(-1);
+    view->tree()->SelectPath(path("elsewhere"));
+    view->list()->SelectIndex(0, true);
+    clickTarget(20);
+    EXPECT_TRUE(fs::exists(m_dir / "in/e.jpg"));
+    EXPECT_EQ(view->list()->itemCount(), 0);
+    EXPECT_EQ(frame.status, QStringLiteral("Ready"));
+    EXPECT_EQ(frame.title, " Quillmoor");
+    view->onCommand(cmd::kGoHome);
+    EXPECT_EQ(view->list()->shownFolder(), path("in"));
+    EXPECT_EQ(view->list()->itemCount(), 5);
+}
+
+TEST_F(ViewTest, ANameClashAsksAndCarriesOutTheAnswer)
+{
+    struct Case
+    {
+        const char* what;
+        ConflictAction action;
+        std::string newName;
+        std::vector<std::string> in, cats;
+        std::string currentAfter;
+        const char* status; // part of pane 0, or empty to skip
+    };
+    const Case cases[] = {
+        {"nothing chosen", ConflictAction::None, "", {"p1.jpg", "p2.jpg"}, {"p1.jpg"}, "p1.jpg",
+         "Not moved: \u201Cp1.jpg\u201D already exists in "},
+        {"delete the picture", ConflictAction::DeleteCurrent, "", {"p2.jpg"}, {"p1.jpg"},
+         "p2.jpg", nullptr},
+        {"move over", ConflictAction::MoveOver, "", {"p2.jpg"}, {"p1.jpg"}, "p2.jpg", nullptr},
+        {"copy over", ConflictAction::CopyOver, "", {"p1.jpg", "p2.jpg"}, {"p1.jpg"}, "p2.jpg",
+         nullptr},
+        {"rename the picture", ConflictAction::RenameCurrent, "kept", {"kept.jpg", "p2.jpg"},
+         {"p1.jpg"}, "kept.jpg", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_dir / "in");
+        fs::remove_all(m_dir / "cats");
+        m_dir.write("in/p1.jpg", jpeg(16, 16, qRgb(255, 0, 0)));
+        m_dir.write("in/p2.jpg", jpeg(16, 16, qRgb(0, 255, 0)));
+        m_dir.write("cats/p1.jpg", "already there");
+        resolver.asked.clear();
+        resolver.answer = {c.action, c.newName, false};
+        open(0);
+        clickTarget(0);
+        ASSERT_EQ(resolver.asked.size(), 1u);
+        EXPECT_EQ(resolver.asked[0].current, path("in/p1.jpg"));
+        EXPECT_EQ(resolver.asked[0].existing, path("cats/p1.jpg"));
+        EXPECT_TRUE(resolver.asked[0].move);
+        EXPECT_EQ(filesIn("in"), c.in);
+        EXPECT_EQ(filesIn("cats"), c.cats);
+        EXPECT_EQ(current(), path(fs::path("in") / c.currentAfter));
+        if (c.status) {
+            EXPECT_TRUE(frame.status.startsWith(QString::fromUtf8(c.status)))
+                << frame.status.toStdString();
+        }
+    }
+    // Copy over: the copy replaced the file there.
+    EXPECT_TRUE(errors.errors.empty());
+}
+
+TEST_F(ViewTest, DeletingTheLastAndTheOnlyPicture)
+{
+    for (const int trash : {0, 1}) {
+        SCOPED_TRACE(trash ? "to the trash" : "for good");
+        fs::remove_all(m_dir / "in");
+        m_dir.write("in/a.jpg", jpeg(8, 8, qRgb(1, 1, 1)));
+        m_dir.write("in/b.jpg", jpeg(8, 8, qRgb(2, 2, 2)));
+        settings.trash = trash;
+        open(1);
+        view->onCommand(cmd::kDeletePicture);
+        EXPECT_EQ(filesIn("in"), std::vector<std::string>{"a.jpg"});
+        EXPECT_EQ(current(), path("in/a.jpg")); // the new last one
+        QTest::mouseClick(view->deleteButton(), Qt::LeftButton);
+        EXPECT_TRUE(filesIn("in").empty());
+        EXPECT_EQ(current(), "");
+        view->updateIndicators();
+        EXPECT_EQ(frame.fileCount, QStringLiteral("0 files"));
+        EXPECT_FALSE(view->commandState(cmd::kDeletePicture)->enabled);
+        EXPECT_FALSE(view->picture()->isVisible());
+        const fs::path trashed = fs::path(std::getenv("XDG_DATA_HOME")) / "Trash/files/b.jpg";
+        EXPECT_EQ(fs::exists(trashed), trash == 1);
+        fs::remove(trashed);
+    }
+}
+
+TEST_F(ViewTest, SteppingTogglingAndSets)
+{
+    open(0);
+    view->onCommand(cmd::kPreviousImage); // first: nothing
+    EXPECT_EQ(current(), path("in/p1.jpg"));
+    view->onCommand(cmd::kNextImage);
+    EXPECT_EQ(current(), path("in/p2.jpg"));
+    view->list()->SelectIndex(3, true);
+    view->onCommand(cmd::kNextImage); // last: nothing
+    EXPECT_EQ(current(), path("in/p4.jpg"));
+
+    EXPECT_TRUE(view->commandState(cmd::kToggleResize)->checked);
+    view->onCommand(cmd::kToggleResize);
+    EXPECT_EQ(frame.autoText, QString());
+    EXPECT_FALSE(view->commandState(cmd::kToggleResize)->checked);
+    EXPECT_FALSE(view->picture()->fitsToWindow());
+    view->onCommand(cmd::kToggleResize);
+    EXPECT_EQ(frame.autoText, QStringLiteral("Auto ON"));
+
+    settings.names[5] = "Set one";
+    view->onCommand(cmd::kSelectSet1 + 2);
+    EXPECT_EQ(settings.set, 2);
+    EXPECT_EQ(view->tabs()->currentIndex(), 2);
+    EXPECT_EQ(current(), path("in/p4.jpg")); // the picture stays
+}
+
+TEST_F(ViewTest, ButtonsFollowTheActiveSet)
+{
+    settings.names[1] = "";
+    settings.dirs[1] = path("unnamed");
+    open(-1);
+    EXPECT_EQ(view->targetButton(0)->text(), QStringLiteral("< None >"));
+    EXPECT_TRUE(view->targetButton(0)->isEnabled()); // a folder, no name
+    EXPECT_EQ(view->targetButton(1)->text(), QString());
+    EXPECT_TRUE(view->targetButton(1)->isEnabled());
+    EXPECT_EQ(view->targetButton(2)->text(), QStringLiteral("Three"));
+    EXPECT_FALSE(view->targetButton(3)->isEnabled());
+    EXPECT_EQ(view->targetButton(20)->text(), QStringLiteral("Home"));
+    EXPECT_TRUE(view->targetButton(20)->isEnabled());
+    EXPECT_EQ(view->tabs()->count(), 5);
+    EXPECT_EQ(view->tabs()->tabText(2), QStringLiteral("3"));
+
+    // A tab chosen by the user: the set changes, nothing else.
+    view->list()->SelectIndex(1, true);
+    view->tabs()->setCurrentIndex(4);
+    EXPECT_EQ(settings.set, 4);
+    EXPECT_EQ(current(), path("in/p2.jpg"));
+}
+
+TEST_F(ViewTest, DeleteByPattern)
+{
+    m_dir.write("in/x.png", "png");
+    m_dir.write("in/y.png", "png");
+    settings.filter = 31; // every file
+    open(0);
+    patterns = {"p1.jpg"}; // the name offered, unchanged
+    view->onCommand(cmd::kDeleteFilespec);
+    EXPECT_EQ(offered, std::vector<std::string>{"p1.jpg"});
+    EXPECT_EQ(filesIn("in"), (std::vector<std::string>{"p2.jpg", "p3.jpg", "p4.jpg", "x.png",
+                                                       "y.png"}));
+    patterns = {"*.png"};
+    view->onCommand(cmd::kDeleteFilespec);
+    EXPECT_EQ(filesIn("in"), (std::vector<std::string>{"p2.jpg", "p3.jpg", "p4.jpg"}));
+    EXPECT_EQ(view->list()->itemCount(), 3);
+    patterns = {""}; // Cancel, Esc, or an emptied box
+    view->onCommand(cmd::kDeleteFilespec);
+    EXPECT_EQ(filesIn("in").size(), 3u);
+}
+
+TEST_F(ViewTest, StatusLineCaptionAndFilesThatAreNoPictures)
+{
+    m_dir.write("in/readme.txt", "text");
+    m_dir.write("in/broken.jpg", "this is no JPEG");
+    settings.filter = 16;
+    open(-1);
+    view->updateIndicators();
+    EXPECT_EQ(frame.fileCount, QStringLiteral("6 files"));
+    view->list()->SelectIndex(1, true); // p1.jpg: broken.jpg comes first
+    view->updateIndicators();
+    EXPECT_EQ(frame.fileCount, QStringLiteral("#2 of 6 files"));
+    const auto size = fs::file_size(m_dir / "in/p1.jpg");
+    EXPECT_EQ(frame.status, QString::fromStdString(path("in/p1.jpg")).toUpper() +
+                                QStringLiteral(" - 640x480x24 bpp,  %1 bytes,  JFIF Compliant")
+                                    .arg(size));
+    EXPECT_EQ(frame.title, " p1.jpg");
+
+    view->list()->SelectIndex(0, true); // broken.jpg
+    EXPECT_TRUE(frame.status.startsWith(QStringLiteral("Cannot show broken.jpg: ")))
+        << frame.status.toStdString();
+    EXPECT_FALSE(view->picture()->hasImage());
+
+    view->list()->SelectIndex(5, true); // readme.txt
+    EXPECT_EQ(opener.opened, std::vector<std::string>{path("in/readme.txt")});
+    EXPECT_EQ(frame.status, QStringLiteral("Ready"));
+    EXPECT_EQ(frame.title, " Quillmoor");
+}
+
+TEST_F(ViewTest, AReleaseOutsideTheButtonSendsNothing)
+{
+    open(0);
+    TargetButton* button = view->targetButton(0);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(button->width() + 20, 5));
+    EXPECT_FALSE(fs::exists(m_dir / "cats"));
+    EXPECT_EQ(current(), path("in/p1.jpg"));
+    // Nor does the keyboard.
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_FALSE(fs::exists(m_dir / "cats"));
+}
+
+TEST_F(ViewTest, AFailedMoveKeepsThePictureAndSaysWhy)
+{
+    m_dir.write("blocked", "a file where the destination folder should be");
+    settings.dirs[0] = path("blocked/sub");
+    open(0);
+    clickTarget(0);
+    EXPECT_EQ(current(), path("in/p1.jpg"));
+    EXPECT_TRUE(fs::exists(m_dir / "in/p1.jpg"));
+    EXPECT_EQ(errors.errors.size(), 1u);
+}
+
+TEST_F(ViewTest, TheLayoutAtTheDocumentedHeight)
+{
+    open(-1);
+    EXPECT_EQ(view->deleteButton()->geometry(), QRect(888, 23, 108, 30));
+    EXPECT_EQ(view->targetButton(0)->geometry(), QRect(888, 53, 108, 20));
+    EXPECT_EQ(view->targetButton(19)->geometry(), QRect(888, 433, 108, 20));
+    EXPECT_EQ(view->targetButton(20)->geometry(), QRect(888, 455, 108, 30));
+    EXPECT_EQ(view->picture()->geometry(), QRect(211, 3, 669, 484));
+}
+
+} // namespace
