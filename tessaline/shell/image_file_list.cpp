@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QKeyEvent>
+
 #include "busy_cursor.h"
 #include "conflict_resolver.h"
 #include "file_entry.h"
@@ -45,6 +47,34 @@ ImageFileList::ImageFileList(ShellServices services, QWidget* parent)
     : CNamespaceListView(services, parent)
 {
     setIncludeFolders(false);
+}
+
+bool ImageFileList::event(QEvent* event)
+{
+    // Up, Down and Space are the window's keys (previous, next picture, fit to window): the
+    // list does not claim them for its own navigation.
+    if (event->type() == QEvent::ShortcutOverride && isWindowKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return CNamespaceListView::event(event);
+}
+
+bool ImageFileList::isWindowKey(const QKeyEvent* key) const
+{
+    const bool windowKey =
+        key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Space;
+    return windowKey && key->modifiers() == Qt::NoModifier && !isEditingLabel();
+}
+
+void ImageFileList::keyPressEvent(QKeyEvent* event)
+{
+    // Not even when the window's command cannot run now (at the ends, without a picture).
+    if (isWindowKey(event)) {
+        event->ignore();
+        return;
+    }
+    CNamespaceListView::keyPressEvent(event);
 }
 
 void ImageFileList::OnFileItemSelected(int /*index*/)

@@ -43,11 +43,14 @@ public:
     const std::string& statusText() const { return m_statusText; }
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void OnFileItemSelected(int index) override;
     void OnFolderItemSelected(int index) override;
     void OnFillFinished() override;
 
 private:
+    bool isWindowKey(const QKeyEvent* key) const;
     void ForgetCurrent();
     void ShowControl(bool requested);
     void forgetShownPicture();

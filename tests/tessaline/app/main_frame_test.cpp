@@ -1,5 +1,6 @@
 #include "main_frame.h"
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -22,12 +24,14 @@
 
 #include "command_target.h"
 #include "fakes.h"
+#include "image_file_list.h"
 #include "path_text.h"
 #include "profile_file.h"
 #include "resource.h"
 #include "temp_dir.h"
 #include "tessaline_app.h"
 #include "tessaline_doc.h"
+#include "tessaline_view.h"
 
 namespace fs = std::filesystem;
 
@@ -355,6 +359,81 @@ TEST_F(MainFrameTest, EscHidesToTrayAndDoubleClickBringsBackCompanionFirst)
     EXPECT_EQ(m_tray.adds, 2);
     m_tray.doubleClick();
     EXPECT_TRUE(frame.isVisible());
+}
+
+TEST_F(MainFrameTest, SortingKeysBelongToTheWindowNotTheList)
+{
+    const fs::path in = m_dir / "in";
+    fs::create_directories(in);
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        std::ofstream(in / name) << "x";
+    m_dir.write("tessaline.ini", "[TargetSet01]\nHomeDirectory=" + in.string() + "\n");
+    CTessalineApp app({std::make_unique<FakeTray>(), std::make_unique<FakeMessages>()});
+    app.setSplashEnabled(false);
+    ASSERT_TRUE(app.start());
+    app.mainFrame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.mainFrame()));
+    ImageFileList* list = app.view()->list();
+    ASSERT_EQ(list->itemCount(), 3);
+    list->SelectIndex(0, true);
+    list->setFocus();
+    auto idle = [] { // a real event loop, which goes idle and refreshes the command states
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    idle();
+
+    // Keys pressed on the list go to the window's commands; the list never sees them.
+    struct KeySpy : QObject
+    {
+        int presses = 0;
+        QString keys;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (event->type() == QEvent::KeyPress && key->key() != Qt::Key_Alt) {
+                ++presses;
+                keys += QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()).toString() +
+                        u' ';
+            }
+            return false;
+        }
+    } spy;
+    list->installEventFilter(&spy);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->GetCurrentIndex(), 1);
+    idle();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->GetCurrentIndex(), 0);
+
+    const int fit = app.document()->settings().config.fitPicToWindow();
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_NE(app.document()->settings().config.fitPicToWindow(), fit);
+    QTest::keyClick(list, Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(app.document()->settings().targets.selectionSet(), 2);
+    EXPECT_EQ(spy.presses, 0) << spy.keys.toStdString();
+    list->removeEventFilter(&spy);
+    // At the first picture Up cannot run, and the list does not take it either.
+    list->SelectIndex(1, true);
+    list->SelectIndex(0, true);
+    idle();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->GetCurrentIndex(), 0);
+
+    // While a label is edited, Del edits the label.
+    QTest::keyClick(list, Qt::Key_F2);
+    auto* editor = list->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(editor->text(), QStringLiteral(".jpg"));
+    EXPECT_TRUE(fs::exists(in / "a.jpg"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    // Not editing: Del deletes the picture.
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_FALSE(fs::exists(in / "a.jpg"));
+    app.mainFrame()->close();
 }
 
 TEST(SystemTrayIconTest, OnlyADoubleClickIsReported)

@@ -202,15 +202,35 @@ TEST_F(ViewTest, ANameClashAsksAndCarriesOutTheAnswer)
         const char* status; // part of pane 0, or empty to skip
     };
     const Case cases[] = {
-        {"nothing chosen", ConflictAction::None, "", {"p1.jpg", "p2.jpg"}, {"p1.jpg"}, "p1.jpg",
+        {"nothing chosen",
+         ConflictAction::None,
+         "",
+         {"p1.jpg", "p2.jpg"},
+         {"p1.jpg"},
+         "p1.jpg",
          "Not moved: \u201Cp1.jpg\u201D already exists in "},
-        {"delete the picture", ConflictAction::DeleteCurrent, "", {"p2.jpg"}, {"p1.jpg"},
-         "p2.jpg", nullptr},
-        {"move over", ConflictAction::MoveOver, "", {"p2.jpg"}, {"p1.jpg"}, "p2.jpg", nullptr},
-        {"copy over", ConflictAction::CopyOver, "", {"p1.jpg", "p2.jpg"}, {"p1.jpg"}, "p2.jpg",
+        {"delete the picture",
+         ConflictAction::DeleteCurrent,
+         "",
+         {"p2.jpg"},
+         {"p1.jpg"},
+         "p2.jpg",
          nullptr},
-        {"rename the picture", ConflictAction::RenameCurrent, "kept", {"kept.jpg", "p2.jpg"},
-         {"p1.jpg"}, "kept.jpg", nullptr},
+        {"move over", ConflictAction::MoveOver, "", {"p2.jpg"}, {"p1.jpg"}, "p2.jpg", nullptr},
+        {"copy over",
+         ConflictAction::CopyOver,
+         "",
+         {"p1.jpg", "p2.jpg"},
+         {"p1.jpg"},
+         "p2.jpg",
+         nullptr},
+        {"rename the picture",
+         ConflictAction::RenameCurrent,
+         "kept",
+         {"kept.jpg", "p2.jpg"},
+         {"p1.jpg"},
+         "kept.jpg",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -322,8 +342,8 @@ TEST_F(ViewTest, DeleteByPattern)
     patterns = {"p1.jpg"}; // the name offered, unchanged
     view->onCommand(cmd::kDeleteFilespec);
     EXPECT_EQ(offered, std::vector<std::string>{"p1.jpg"});
-    EXPECT_EQ(filesIn("in"), (std::vector<std::string>{"p2.jpg", "p3.jpg", "p4.jpg", "x.png",
-                                                       "y.png"}));
+    EXPECT_EQ(filesIn("in"),
+              (std::vector<std::string>{"p2.jpg", "p3.jpg", "p4.jpg", "x.png", "y.png"}));
     patterns = {"*.png"};
     view->onCommand(cmd::kDeleteFilespec);
     EXPECT_EQ(filesIn("in"), (std::vector<std::string>{"p2.jpg", "p3.jpg", "p4.jpg"}));
@@ -345,9 +365,9 @@ TEST_F(ViewTest, StatusLineCaptionAndFilesThatAreNoPictures)
     view->updateIndicators();
     EXPECT_EQ(frame.fileCount, QStringLiteral("#2 of 6 files"));
     const auto size = fs::file_size(m_dir / "in/p1.jpg");
-    EXPECT_EQ(frame.status, QString::fromStdString(path("in/p1.jpg")).toUpper() +
-                                QStringLiteral(" - 640x480x24 bpp,  %1 bytes,  JFIF Compliant")
-                                    .arg(size));
+    EXPECT_EQ(frame.status,
+              QString::fromStdString(path("in/p1.jpg")).toUpper() +
+                  QStringLiteral(" - 640x480x24 bpp,  %1 bytes,  JFIF Compliant").arg(size));
     EXPECT_EQ(frame.title, " p1.jpg");
 
     view->list()->SelectIndex(0, true); // broken.jpg
