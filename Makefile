@@ -25,7 +25,7 @@ release: deps
 # Each benchmark prints PASS or FAIL for its goals; make fails when any goal is missed.
 bench: release-bench
 	@status=0; \
-	for b in picture_load_bench folder_list_bench scan_bench; do \
+	for b in picture_load_bench folder_list_bench scan_bench sort_view_bench; do \
 		./build/release/bench/$$b || status=1; \
 	done; \
 	exit $$status
