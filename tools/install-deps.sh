@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libglib2.0-dev
   adwaita-icon-theme

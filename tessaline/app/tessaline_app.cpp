@@ -12,6 +12,7 @@
 #include "path_text.h"
 #include "program_settings.h"
 #include "resource.h"
+#include "scan_dialog.h"
 #include "shell_services.h"
 #include "splash_window.h"
 #include "tessaline_doc.h"
@@ -70,6 +71,8 @@ bool CTessalineApp::start()
     ShellServices shell{m_services.prompts.get(), m_services.opener.get(), m_services.errors.get(),
                         m_services.conflicts.get()};
     m_view = new CTessalineView(*m_sortSettings, *m_viewFrame, shell);
+    m_scanSettings = std::make_unique<ProgramScanSettings>(m_doc->settings());
+    m_view->setDialogs({[this](QWidget* parent) { runScanDialog(parent); }});
     m_frame->setView(m_view, m_view);
     if (m_doc->readError()) {
         m_services.messages->error(
@@ -85,6 +88,16 @@ bool CTessalineApp::start()
     if (m_splash)
         m_splash->raise();
     return true;
+}
+
+void CTessalineApp::runScanDialog(QWidget* parent)
+{
+    ScanDialog::Services services;
+    services.prompts = m_services.prompts.get();
+    services.errors = m_services.errors.get();
+    services.hooks.hideToTrayWith = [this](QWidget* dialog) { m_frame->hideToTrayWith(dialog); };
+    ScanDialog dialog(*m_scanSettings, std::move(services), parent);
+    dialog.exec();
 }
 
 void CTessalineApp::showSplash(const QPixmap& picture)

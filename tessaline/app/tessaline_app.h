@@ -16,6 +16,7 @@ class CMainFrame;
 class CTessalineDoc;
 class CTessalineView;
 class MainFrameViewFrame;
+class ProgramScanSettings;
 class ProgramSortSettings;
 class QPixmap;
 
@@ -54,6 +55,8 @@ public:
 
     void setSplashEnabled(bool enabled) { m_splashEnabled = enabled; }
     void showSplash(const QPixmap& picture);
+    // "&Scan Directory": the duplicate finder's window, modal, with no owner.
+    void runScanDialog(QWidget* parent);
     void hideSplash();
 
 protected:
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<ProgramSortSettings> m_sortSettings;
     std::unique_ptr<MainFrameViewFrame> m_viewFrame;
+    std::unique_ptr<ProgramScanSettings> m_scanSettings;
     CTessalineView* m_view = nullptr; // owned by the frame
     QPointer<SplashWindow> m_splash;
     bool m_splashEnabled = true;

@@ -95,3 +95,58 @@ ConflictResolution ComparisonConflictResolver::resolveConflict(const std::string
     const ComparisonModel& model = dialog.model();
     return {static_cast<ConflictAction>(model.action()), model.newName(), model.reload()};
 }
+
+std::string ProgramScanSettings::sourceDir() const
+{
+    return m_settings.targets.sourceDir();
+}
+
+void ProgramScanSettings::setSourceDir(const std::string& folder)
+{
+    m_settings.targets.setSourceDir(folder);
+}
+
+std::string ProgramScanSettings::archiveDir() const
+{
+    return m_settings.targets.archiveDir();
+}
+
+void ProgramScanSettings::setArchiveDir(const std::string& folder)
+{
+    m_settings.targets.setArchiveDir(folder);
+}
+
+std::string ProgramScanSettings::home() const
+{
+    return m_settings.targets.home();
+}
+
+bool ProgramScanSettings::scanFileSizes() const
+{
+    return m_settings.config.scanFileSizes() != 0;
+}
+
+void ProgramScanSettings::setScanFileSizes(bool on)
+{
+    m_settings.config.setScanFileSizes(on ? 1 : 0);
+}
+
+bool ProgramScanSettings::minimizeOnScan() const
+{
+    return m_settings.config.minimizeOnScan() != 0;
+}
+
+void ProgramScanSettings::setMinimizeOnScan(bool on)
+{
+    m_settings.config.setMinimizeOnScan(on ? 1 : 0);
+}
+
+bool ProgramScanSettings::moveFiles() const
+{
+    return m_settings.config.moveFiles() != 0;
+}
+
+bool ProgramScanSettings::useRecyclingBin() const
+{
+    return m_settings.config.useRecyclingBin() != 0;
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conflict_resolver.h"
+#include "scan_dialog_model.h"
 #include "sort_settings.h"
 #include "view_frame.h"
 
@@ -61,4 +62,26 @@ public:
 
 private:
     QWidget* m_parent;
+};
+
+// The duplicate finder's settings: the document's ProgramSettings.
+class ProgramScanSettings : public ScanSettingsStore
+{
+public:
+    explicit ProgramScanSettings(ProgramSettings& settings) : m_settings(settings) {}
+
+    std::string sourceDir() const override;
+    void setSourceDir(const std::string& folder) override;
+    std::string archiveDir() const override;
+    void setArchiveDir(const std::string& folder) override;
+    std::string home() const override;
+    bool scanFileSizes() const override;
+    void setScanFileSizes(bool on) override;
+    bool minimizeOnScan() const override;
+    void setMinimizeOnScan(bool on) override;
+    bool moveFiles() const override;
+    bool useRecyclingBin() const override;
+
+private:
+    ProgramSettings& m_settings;
 };

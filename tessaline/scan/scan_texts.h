@@ -8,6 +8,34 @@ inline constexpr const char* kInvalidDirectory = "Invalid Directory: ";
 inline constexpr const char* kFillingList = "Filling List, Please Wait . . .";
 inline constexpr const char* kEndSound = "ZUDuduZI.WAV";
 
+// The scan dialog.
+inline constexpr std::string_view kScanTitle = "Disk Scan Comparison";
+inline constexpr std::string_view kReady = "Ready";
+inline constexpr std::string_view kWarningBoth =
+    "WARNING: Scans with large source or archive directories may take 15+ minutes";
+inline constexpr std::string_view kWarningArchives =
+    "WARNING: Scans with large archive directories can take 15+ minutes";
+inline constexpr std::string_view kSourceLabel = "Source:";
+inline constexpr std::string_view kArchivesLabel = "Archives:";
+inline constexpr std::string_view kBrowse = "Browse";
+inline constexpr std::string_view kIncludeSubdirectories = "Include Subdirectories";
+inline constexpr std::string_view kModeCompare = "Compare Source to Destination";
+inline constexpr std::string_view kModeWeedSource =
+    "Weed Duplicates from Source Directory (non-recursive)";
+inline constexpr std::string_view kModeWeedArchives =
+    "Weed Duplicates from Archives Directory (recursive)";
+inline constexpr std::string_view kIncludeSizes = "Include File Size in Match Criteria";
+inline constexpr std::string_view kMinimize = "Minimize Program During Comparison Scan";
+inline constexpr std::string_view kScan = "Scan";
+inline constexpr std::string_view kClose = "Close";
+inline constexpr std::string_view kSelectAll = "Select All";
+inline constexpr std::string_view kDelete = "Delete";
+inline constexpr std::string_view kListCaption =
+    "Possible Matches (Double-Click entry to bring up comparison dialog):";
+inline constexpr std::string_view kConfirmTitle = "Confirm";
+inline constexpr std::string_view kReallyDelete = "Really delete these items?";
+inline constexpr std::string_view kProblemDeleting = "Problem deleting file: ";
+
 // The comparison dialog.
 inline constexpr std::string_view kComparisonTitle = "Comparison Dialog";
 inline constexpr std::string_view kConflictHeader = "The following files are a potential match:";

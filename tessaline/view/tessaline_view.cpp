@@ -197,6 +197,8 @@ void CTessalineView::deleteByPattern()
 
 std::optional<CommandState> CTessalineView::commandState(int id) const
 {
+    if (id == cmd::kScanDirectory)
+        return CommandState{static_cast<bool>(m_dialogs.scan), false};
     const SortViewState state{!m_list->GetCurrentPath().empty(), m_list->GetCurrentIndex(),
                               m_list->itemCount()};
     return sortCommandState(id, state, m_settings);
@@ -249,6 +251,10 @@ bool CTessalineView::onCommand(int id)
     case cmd::kDeleteFilespec:
         deleteByPattern();
         focus = false;
+        break;
+    case cmd::kScanDirectory:
+        m_dialogs.scan(nullptr); // no owner window, as the scan may hide the main one
+        m_list->Refresh();
         break;
     default:
         if (id >= cmd::kSelectSet1 && id <= cmd::kSelectSet5) {

@@ -32,6 +32,14 @@ public:
 
     CTessalineView(SortSettings& settings, ViewFrame& frame, ShellServices services,
                    QWidget* parent = nullptr, AskPattern askPattern = {});
+
+    // The dialogs the view's commands open, handed in by the application; a command whose
+    // dialog is not there stays disabled. Each runs its dialog modally.
+    struct Dialogs
+    {
+        std::function<void(QWidget* parent)> scan;
+    };
+    void setDialogs(Dialogs dialogs) { m_dialogs = std::move(dialogs); }
     ~CTessalineView() override;
 
     // The first initialisation: tabs, buttons, the list's options and filter, the tree, and
@@ -73,6 +81,7 @@ private:
     ViewFrame& m_frame;
     ShellServices m_services;
     AskPattern m_askPattern;
+    Dialogs m_dialogs;
     CNamespaceTreeView* m_tree;
     ImageFileList* m_list;
     CImageControl* m_picture;
