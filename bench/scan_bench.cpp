@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,7 +16,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include <QApplication>
+#include <QCheckBox>
+
 #include "match_list.h"
+#include "scan_dialog.h"
 #include "scan_engine.h"
 #include "source_index.h"
 
@@ -132,14 +137,61 @@ void scanWithSizes(benchmark::State& state)
 }
 BENCHMARK(scanWithSizes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The whole window path: Scan pressed in the dialog (offscreen) to the list filled, with the
+// status line painted as the scan goes. At most 1.2 times the engine alone.
+constexpr double kDialogShareOfEngine = 1.2;
+
+class BenchStore : public ScanSettingsStore
+{
+public:
+    std::string sourceDir() const override { return (trees() / "source").string(); }
+    void setSourceDir(const std::string&) override {}
+    std::string archiveDir() const override { return (trees() / "archives").string(); }
+    void setArchiveDir(const std::string&) override {}
+    std::string home() const override { return {}; }
+    bool scanFileSizes() const override { return true; }
+    void setScanFileSizes(bool) override {}
+    bool minimizeOnScan() const override { return false; }
+    void setMinimizeOnScan(bool) override {}
+    bool moveFiles() const override { return true; }
+    bool useRecyclingBin() const override { return false; }
+};
+
+void scanThroughTheDialog(benchmark::State& state)
+{
+    BenchStore store;
+    ScanDialog dialog(store, {});
+    dialog.show();
+    const QList<QCheckBox*> subdirs = dialog.findChildren<QCheckBox*>();
+    for (QCheckBox* box : subdirs) {
+        if (box->text() == QStringLiteral("Include Subdirectories"))
+            box->setChecked(true);
+    }
+    int lines = 0;
+    const auto before = cpuTimes();
+    for (auto _ : state) {
+        dialog.scan();
+        lines = dialog.lineCount();
+    }
+    reportCpu(state, before);
+    state.counters["lines"] = lines;
+    state.counters["goal_share_of_engine"] = kDialogShareOfEngine;
+}
+BENCHMARK(scanThroughTheDialog)->Unit(benchmark::kMillisecond)->MinTime(3);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
     trees();
     return bench::runAndCheck(argc, argv, [](const bench::TimingReporter& times) {
         const double walk = std::max(times.time("walkBothTrees/min_time:3.000"), 1e-9);
+        const double engine = std::max(times.time("scanWithSizes/1/min_time:3.000"), 1e-9);
         return std::vector<bench::Goal>{
+            {"scan through the dialog, list filled / the engine alone",
+             times.time("scanThroughTheDialog/min_time:3.000") / engine, kDialogShareOfEngine},
             {"scan by name / plain walk", times.time("scanWithSizes/0/min_time:3.000") / walk,
              kScanShareOfWalk},
             {"scan by name and size / plain walk",

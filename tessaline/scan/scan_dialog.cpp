@@ -18,8 +18,8 @@
 #include "path_text.h"
 #include "scan_texts.h"
 #include "select_dir.h"
-#include "sound_player.h"
 #include "shell_services.h"
+#include "sound_player.h"
 #include "user_folders.h"
 
 namespace {
@@ -145,8 +145,7 @@ void ScanDialog::build()
     archivesLabel->setBuddy(m_archives);
     m_archives->setAccessibleName(uiText(scan_text::kArchivesLabel));
     QPushButton* archivesBrowse = button(kArchivesBrowse, scan_text::kBrowse, 173, 24, 37, 14);
-    m_archiveSubdirs =
-        check(kArchiveSubdirs, scan_text::kIncludeSubdirectories, 216, 27, 86, 10);
+    m_archiveSubdirs = check(kArchiveSubdirs, scan_text::kIncludeSubdirectories, 216, 27, 86, 10);
     const struct
     {
         ScanMode mode;
@@ -350,9 +349,8 @@ void ScanDialog::playSound(const std::string& file)
 
 void ScanDialog::deleteSelected()
 {
-    if (!m_services.prompts ||
-        !m_services.prompts->confirm(this, uiText(scan_text::kConfirmTitle),
-                                     uiText(scan_text::kReallyDelete)))
+    if (!m_services.prompts || !m_services.prompts->confirm(this, uiText(scan_text::kConfirmTitle),
+                                                            uiText(scan_text::kReallyDelete)))
         return;
     std::vector<int> positions;
     for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
@@ -373,8 +371,9 @@ void ScanDialog::compareLine(int line)
 {
     if (line < 0 || line >= lineCount())
         return;
-    const int shown = m_services.compare(this, m_matches, line, [this] { return lineCount(); },
-                                         m_store.moveFiles(), m_store.useRecyclingBin());
+    const int shown = m_services.compare(
+        this, m_matches, line, [this] { return lineCount(); }, m_store.moveFiles(),
+        m_store.useRecyclingBin());
     if (shown < 0 || shown >= lineCount())
         return;
     m_list->clearSelection();

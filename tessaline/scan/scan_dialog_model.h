@@ -48,7 +48,7 @@ void storeValues(const ScanDialogValues& values, ScanSettingsStore& store);
 // How a mode sets the folder controls and the status line.
 struct ModeControls
 {
-    bool sourceEnabled;        // label, edit and Browse
+    bool sourceEnabled; // label, edit and Browse
     bool sourceSubdirsEnabled;
     bool sourceSubdirsChecked;
     bool archivesEnabled;

@@ -6,8 +6,8 @@
 #include <QUrl>
 
 #include "file_io.h"
-#include "paths.h"
 #include "path_text.h"
+#include "paths.h"
 #include "user_folders.h"
 
 void playSoundToEnd(const std::string& file)

@@ -57,11 +57,26 @@ public:
 
 enum Id
 {
-    kSourceLabel = 1009, kSource = 1091, kSourceBrowse = 1308, kSourceSubdirs = 1304,
-    kArchivesLabel = 1010, kArchives = 1302, kArchivesBrowse = 1309, kArchiveSubdirs = 1306,
-    kModeCompare = 1303, kModeWeedSource = 1305, kModeWeedArchives = 1339, kIncludeSizes = 1021,
-    kMinimize = 1022, kScan = 1307, kClose = 1012, kSelectAll = 1147, kDelete = 1146,
-    kListCaption = 1011, kList = 1090, kStatus = 1331,
+    kSourceLabel = 1009,
+    kSource = 1091,
+    kSourceBrowse = 1308,
+    kSourceSubdirs = 1304,
+    kArchivesLabel = 1010,
+    kArchives = 1302,
+    kArchivesBrowse = 1309,
+    kArchiveSubdirs = 1306,
+    kModeCompare = 1303,
+    kModeWeedSource = 1305,
+    kModeWeedArchives = 1339,
+    kIncludeSizes = 1021,
+    kMinimize = 1022,
+    kScan = 1307,
+    kClose = 1012,
+    kSelectAll = 1147,
+    kDelete = 1146,
+    kListCaption = 1011,
+    kList = 1090,
+    kStatus = 1331,
 };
 
 class ScanDialogTest : public ::testing::Test
@@ -72,8 +87,8 @@ protected:
         ScanDialog::Services s;
         s.prompts = &prompts;
         s.playSound = [this](const std::string& file) { sounds.push_back(file); };
-        s.compare = [this](QWidget*, const MatchList&, int entry, std::function<int()> lines,
-                           bool, bool) {
+        s.compare = [this](QWidget*, const MatchList&, int entry, std::function<int()> lines, bool,
+                           bool) {
             compared.push_back(entry);
             linesSeen = lines();
             return shownLast;
@@ -111,10 +126,12 @@ TEST_F(ScanDialogTest, ControlsAtTheirPlacesWithTheirTexts)
         const char* text;
     };
     const Place places[] = {
-        {kSourceLabel, 7, 9, 26, 8, "Source:"}, {kSource, 51, 7, 117, 14, nullptr},
+        {kSourceLabel, 7, 9, 26, 8, "Source:"},
+        {kSource, 51, 7, 117, 14, nullptr},
         {kSourceBrowse, 173, 7, 37, 14, "Browse"},
         {kSourceSubdirs, 216, 10, 86, 10, "Include Subdirectories"},
-        {kArchivesLabel, 7, 27, 38, 8, "Archives:"}, {kArchives, 51, 24, 117, 14, nullptr},
+        {kArchivesLabel, 7, 27, 38, 8, "Archives:"},
+        {kArchives, 51, 24, 117, 14, nullptr},
         {kArchivesBrowse, 173, 24, 37, 14, "Browse"},
         {kArchiveSubdirs, 216, 27, 86, 10, "Include Subdirectories"},
         {kModeCompare, 24, 42, 144, 10, "Compare Source to Destination"},
@@ -122,11 +139,14 @@ TEST_F(ScanDialogTest, ControlsAtTheirPlacesWithTheirTexts)
         {kModeWeedArchives, 24, 64, 187, 10, "Weed Duplicates from Archives Directory (recursive)"},
         {kIncludeSizes, 38, 76, 132, 10, "Include File Size in Match Criteria"},
         {kMinimize, 38, 88, 153, 10, "Minimize Program During Comparison Scan"},
-        {kScan, 252, 41, 50, 14, "Scan"}, {kClose, 252, 57, 50, 14, "Close"},
-        {kSelectAll, 252, 73, 50, 14, "Select All"}, {kDelete, 252, 89, 50, 14, "Delete"},
+        {kScan, 252, 41, 50, 14, "Scan"},
+        {kClose, 252, 57, 50, 14, "Close"},
+        {kSelectAll, 252, 73, 50, 14, "Select All"},
+        {kDelete, 252, 89, 50, 14, "Delete"},
         {kListCaption, 7, 101, 219, 8,
          "Possible Matches (Double-Click entry to bring up comparison dialog):"},
-        {kList, 7, 111, 295, 75, nullptr}, {kStatus, 7, 187, 295, 8, "Ready"},
+        {kList, 7, 111, 295, 75, nullptr},
+        {kStatus, 7, 187, 295, 8, "Ready"},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.id);
@@ -184,10 +204,10 @@ TEST_F(ScanDialogTest, TheModeTableOnScreen)
             EXPECT_EQ(dialog->control(kArchiveSubdirs)->isEnabled(), e.archiveSubdirsEnabled);
             EXPECT_EQ(get<QCheckBox>(*dialog, kArchiveSubdirs)->isChecked(), e.archiveSubdirs);
             EXPECT_EQ(dialog->statusLine()->text(), QString::fromUtf8(e.status));
-            EXPECT_EQ(dialog->values().mode,
-                      to == kModeCompare      ? ScanMode::CompareSourceToDestination
-                      : to == kModeWeedSource ? ScanMode::WeedSource
-                                              : ScanMode::WeedArchives);
+            EXPECT_EQ(dialog->values().mode, to == kModeCompare
+                                                 ? ScanMode::CompareSourceToDestination
+                                             : to == kModeWeedSource ? ScanMode::WeedSource
+                                                                     : ScanMode::WeedArchives);
         }
     }
 }
