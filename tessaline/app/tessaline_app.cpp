@@ -9,6 +9,7 @@
 #include "file_error_dialog.h"
 #include "main_frame.h"
 #include "message_service.h"
+#include "option_dialogs.h"
 #include "path_text.h"
 #include "program_settings.h"
 #include "resource.h"
@@ -72,7 +73,13 @@ bool CTessalineApp::start()
                         m_services.conflicts.get()};
     m_view = new CTessalineView(*m_sortSettings, *m_viewFrame, shell);
     m_scanSettings = std::make_unique<ProgramScanSettings>(m_doc->settings());
-    m_view->setDialogs({[this](QWidget* parent) { runScanDialog(parent); }});
+    ProgramSettings& settings = m_doc->settings();
+    m_view->setDialogs({
+        [this](QWidget* parent) { runScanDialog(parent); },
+        [&settings](QWidget* parent) { ProgramConfigDialog(settings.config, parent).exec(); },
+        [&settings](QWidget* parent) { TargetDirectoriesDialog(settings.targets, parent).exec(); },
+        [&settings](QWidget* parent) { FileTypesDialog(settings.config, parent).exec(); },
+    });
     m_frame->setView(m_view, m_view);
     if (m_doc->readError()) {
         m_services.messages->error(

@@ -197,8 +197,18 @@ void CTessalineView::deleteByPattern()
 
 std::optional<CommandState> CTessalineView::commandState(int id) const
 {
-    if (id == cmd::kScanDirectory)
+    switch (id) {
+    case cmd::kScanDirectory:
         return CommandState{static_cast<bool>(m_dialogs.scan), false};
+    case cmd::kProgramConfig:
+        return CommandState{static_cast<bool>(m_dialogs.programConfig), false};
+    case cmd::kTargetDirectories:
+        return CommandState{static_cast<bool>(m_dialogs.targetDirectories), false};
+    case cmd::kFileTypes:
+        return CommandState{static_cast<bool>(m_dialogs.fileTypes), false};
+    default:
+        break;
+    }
     const SortViewState state{!m_list->GetCurrentPath().empty(), m_list->GetCurrentIndex(),
                               m_list->itemCount()};
     return sortCommandState(id, state, m_settings);
@@ -254,6 +264,25 @@ bool CTessalineView::onCommand(int id)
         break;
     case cmd::kScanDirectory:
         m_dialogs.scan(nullptr); // no owner window, as the scan may hide the main one
+        m_list->Refresh();
+        break;
+    case cmd::kTargetDirectories:
+        m_dialogs.targetDirectories(window());
+        relabel(); // whatever way it ended: the names, and the active set's tab
+        break;
+    case cmd::kProgramConfig: {
+        const int fit = m_settings.fitPicToWindow();
+        const int center = m_settings.centerPic();
+        m_dialogs.programConfig(window());
+        applyPictureOptions();
+        if (fit != m_settings.fitPicToWindow() || center != m_settings.centerPic())
+            m_list->ShowCurrentPicture();
+        m_frame.setAutoText(uiText(autoText(m_settings.fitPicToWindow())));
+        break;
+    }
+    case cmd::kFileTypes:
+        m_dialogs.fileTypes(window());
+        buildFilter(); // OK or Cancel alike
         m_list->Refresh();
         break;
     default:

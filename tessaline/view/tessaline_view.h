@@ -38,6 +38,9 @@ public:
     struct Dialogs
     {
         std::function<void(QWidget* parent)> scan;
+        std::function<void(QWidget* parent)> programConfig;
+        std::function<void(QWidget* parent)> targetDirectories;
+        std::function<void(QWidget* parent)> fileTypes;
     };
     void setDialogs(Dialogs dialogs) { m_dialogs = std::move(dialogs); }
     ~CTessalineView() override;

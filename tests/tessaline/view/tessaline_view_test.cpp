@@ -1,6 +1,7 @@
 #include "tessaline_view.h"
 
 #include <deque>
+#include <functional>
 
 #include <QBuffer>
 #include <QImage>
@@ -37,7 +38,12 @@ std::string jpeg(int width, int height, QRgb fill)
 class RecordingFrame : public ViewFrame
 {
 public:
-    void setStatusText(const QString& text) override { status = text; }
+    void setStatusText(const QString& text) override
+    {
+        status = text;
+        ++statusWrites;
+    }
+    int statusWrites = 0;
     void setFileCountText(const QString& text) override { fileCount = text; }
     void setAutoText(const QString& text) override { autoText = text; }
     void setDocumentTitle(const std::string& t) override { title = t; }
@@ -404,6 +410,60 @@ TEST_F(ViewTest, AFailedMoveKeepsThePictureAndSaysWhy)
     EXPECT_EQ(current(), path("in/p1.jpg"));
     EXPECT_TRUE(fs::exists(m_dir / "in/p1.jpg"));
     EXPECT_EQ(errors.errors.size(), 1u);
+}
+
+TEST_F(ViewTest, AfterTheOptionDialogs)
+{
+    open(0);
+    int configRuns = 0, targetRuns = 0, typeRuns = 0;
+    std::function<void()> configChange, targetChange, typeChange;
+    view->setDialogs({nullptr, [&](QWidget*) { ++configRuns, configChange(); },
+                      [&](QWidget*) { ++targetRuns, targetChange(); },
+                      [&](QWidget*) { ++typeRuns, typeChange(); }});
+    for (const int id : {cmd::kProgramConfig, cmd::kTargetDirectories, cmd::kFileTypes})
+        EXPECT_TRUE(view->commandState(id)->enabled) << id;
+    EXPECT_FALSE(view->commandState(cmd::kScanDirectory)->enabled); // no dialog handed in
+
+    // Program Config: the picture is shown again only when fit or centre changed.
+    configChange = [] {};
+    int writes = frame.statusWrites;
+    view->onCommand(cmd::kProgramConfig);
+    EXPECT_EQ(frame.statusWrites, writes);
+    configChange = [this] { settings.center = 1; };
+    view->onCommand(cmd::kProgramConfig);
+    EXPECT_GT(frame.statusWrites, writes);
+    EXPECT_TRUE(view->list()->CenterPicture);
+    EXPECT_TRUE(view->picture()->centresImage());
+    configChange = [this] { settings.fit = 0; };
+    view->onCommand(cmd::kProgramConfig);
+    EXPECT_FALSE(view->picture()->fitsToWindow());
+    EXPECT_EQ(frame.autoText, QString());
+
+    // Target Directories: the buttons from the (changed) table, the active set's tab.
+    targetChange = [this] {
+        settings.dirs[0].clear();
+        settings.names[1] = "Renamed";
+        settings.dirs[1] = path("renamed");
+        settings.set = 3;
+    };
+    view->onCommand(cmd::kTargetDirectories);
+    EXPECT_FALSE(view->targetButton(0)->isEnabled());
+    EXPECT_EQ(view->targetButton(1)->text(), QStringLiteral("Renamed"));
+    EXPECT_TRUE(view->targetButton(1)->isEnabled());
+    EXPECT_EQ(view->tabs()->currentIndex(), 3);
+
+    // File Types: the filter rebuilt and the list read again, whether anything changed or not.
+    m_dir.write("in/new.jpg", jpeg(4, 4, qRgb(9, 9, 9)));
+    m_dir.write("in/notes.txt", "x");
+    typeChange = [] {}; // Cancel
+    view->onCommand(cmd::kFileTypes);
+    EXPECT_EQ(view->list()->itemCount(), 5);
+    typeChange = [this] { settings.filter = 16; };
+    view->onCommand(cmd::kFileTypes);
+    EXPECT_EQ(view->list()->itemCount(), 6);
+    EXPECT_EQ(configRuns, 3);
+    EXPECT_EQ(targetRuns, 1);
+    EXPECT_EQ(typeRuns, 2);
 }
 
 TEST_F(ViewTest, TheLayoutAtTheDocumentedHeight)
