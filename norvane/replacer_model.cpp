@@ -34,10 +34,15 @@ std::string entryIgnoringCase(const std::string& folder, const std::string& name
     return {};
 }
 
+bool copyOver(const std::string& from, const std::string& to, std::error_code& error)
+{
+    return copyFileSafely(from, to, error);
+}
+
 bool copyOver(const std::string& from, const std::string& to)
 {
     std::error_code error;
-    return copyFileSafely(from, to, error);
+    return copyOver(from, to, error);
 }
 
 } // namespace
@@ -63,7 +68,9 @@ std::string findIgnoringCase(const std::string& folder, const std::string& name)
     return file.empty() ? place + name : place + file;
 }
 
-ReplacerModel::ReplacerModel(std::string backupFolder) : m_backupFolder(std::move(backupFolder))
+ReplacerModel::ReplacerModel(std::string backupFolder, CategoryLookup lookup)
+    : m_backupFolder(std::move(backupFolder)),
+      m_lookup(lookup ? std::move(lookup) : CategoryLookup(&::categoryList))
 {}
 
 // ---- the game folder and the slots ----
@@ -73,10 +80,8 @@ void ReplacerModel::applyWinPlanDir(const std::string& text)
     if (text.size() < 2)
         return;
     m_bitmapFolder = joinPath(text, "bmp/");
-    if (!m_categoryList.empty()) {
-        m_pageStart = 0;
-        showPage();
-    }
+    if (!m_categoryList.empty())
+        m_pageStart = 0; // the slots are computed from the page start when asked for
     m_winPlanDir = text;
 }
 
@@ -84,14 +89,8 @@ void ReplacerModel::select(int category)
 {
     m_selection = category;
     m_pageStart = 0;
-    m_categoryList = ::categoryList(category);
-    m_cleared = true; // showPage, or clearSlots for no category: the form's texts are gone
-    showPage();
-}
-
-void ReplacerModel::showPage()
-{
-    // Nothing to hold: the slots are computed from the page start when they are asked for.
+    m_categoryList = m_lookup(category);
+    m_cleared = true; // from now on the slots no longer show the form's starting texts
 }
 
 bool ReplacerModel::canGoNext() const
@@ -261,6 +260,7 @@ bool ReplacerModel::startDrag(int k)
 
 bool ReplacerModel::drop(int slot)
 {
+    m_replaceError.clear();
     const bool dragged = m_dragging && m_dragNumber > 0;
     m_dragging = false;
     if (!dragged || slot < 0 || slot >= kSlots)
@@ -270,6 +270,7 @@ bool ReplacerModel::drop(int slot)
 
 bool ReplacerModel::dropFile(int slot, const std::string& file)
 {
+    m_replaceError.clear();
     if (slot < 0 || slot >= kSlots)
         return false;
     return replace(slot, file);
@@ -277,17 +278,26 @@ bool ReplacerModel::dropFile(int slot, const std::string& file)
 
 bool ReplacerModel::replace(int slot, const std::string& file)
 {
+    m_replaceError.clear();
     if (this->slot(slot).fileName.empty())
         return false;
     const std::string game = gameFileOf(slot);
     const std::string backup = backupOf(slot);
+    std::error_code error;
     if (!present(backup) && present(game)) {
         // Without a backup the game's own bitmap would be lost for good: no replacement.
-        if (!copyOver(game, backup))
+        if (!copyOver(game, backup, error)) {
+            m_replaceError = "No backup of " + game + " could be made in " + m_backupFolder + ": " +
+                             error.message();
             return false;
+        }
         m_backupsMade.insert(backup);
     }
-    return copyOver(file, game);
+    if (!copyOver(file, game, error)) {
+        m_replaceError = file + " could not be copied to " + game + ": " + error.message();
+        return false;
+    }
+    return true;
 }
 
 // ---- exit ----

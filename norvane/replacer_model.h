@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,8 +14,18 @@ public:
     static constexpr int kSlots = 4;
     static constexpr int kStripPositions = 6;
 
+    // The bitmap numbers of a category; the catalogue's lists unless a test supplies others.
+    using CategoryLookup = std::function<std::vector<int>(int)>;
+
     // `backupFolder` ends with "/".
-    explicit ReplacerModel(std::string backupFolder);
+    explicit ReplacerModel(std::string backupFolder, CategoryLookup lookup = {});
+
+    // The two texts as the settings held them at start, until the fields change them.
+    void setStoredTexts(std::string winPlanDir, std::string lastBitmapPath)
+    {
+        m_winPlanDir = std::move(winPlanDir);
+        m_lastBitmapPath = std::move(lastBitmapPath);
+    }
 
     // ---- the game folder and the slots ----
     // The "WinPlan Dir:" text changed. A text of fewer than two characters changes nothing.
@@ -43,6 +53,8 @@ public:
     };
     // Slot k (0..3), as it is now.
     Slot slot(int k) const;
+    // No category was chosen yet: the slots still show the form's own texts.
+    bool slotsAsFormStarts() const { return m_pageStart < 0 && !m_cleared; }
     // The game's file of a slot and its backup.
     std::string gameFileOf(int k) const;
     std::string backupOf(int k) const;
@@ -86,17 +98,19 @@ public:
     bool drop(int slot);
     // A bitmap file dropped from outside onto a slot: the same path as a candidate.
     bool dropFile(int slot, const std::string& file);
+    // Why the last replacement that was tried copied nothing (empty when it worked).
+    const std::string& replaceError() const { return m_replaceError; }
 
     // ---- exit ----
     // Removes the backups this run made and that are still there; nothing else.
     void removeBackups();
 
 private:
-    void showPage();
     void listCandidates();
     bool replace(int slot, const std::string& file);
 
     std::string m_backupFolder;
+    CategoryLookup m_lookup;
     std::string m_winPlanDir;
     std::string m_bitmapFolder;
     int m_selection = -1;
@@ -110,6 +124,7 @@ private:
     int m_dragNumber = 0;
     bool m_dragging = false;
     std::set<std::string> m_backupsMade;
+    std::string m_replaceError;
 };
 
 // The file `name` in `folder` ("/" at its end), or one whose folder and file names differ

@@ -28,8 +28,8 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& /*pos*/) const override
     {
-        const bool storable = !input.contains(u'\n') && !input.contains(u'\r') &&
-                              !input.contains(QChar(u'\0'));
+        const bool storable =
+            !input.contains(u'\n') && !input.contains(u'\r') && !input.contains(QChar(u'\0'));
         return storable ? Acceptable : Invalid;
     }
 };
@@ -79,8 +79,8 @@ TargetDirectoriesDialog::TargetDirectoriesDialog(TargetSetTable& table, QWidget*
     // "Browse..."; the set buttons along the bottom, OK and Cancel beside them.
     constexpr int kColumn = 310, kRowStep = 16, kFirstRow = 25;
     auto* validator = new StorableText(this);
-    auto row = [&](QLabel* caption, QLineEdit* name, QLineEdit* folder, QPushButton* browse,
-                   int x, int y) {
+    auto row = [&](QLabel* caption, QLineEdit* name, QLineEdit* folder, QPushButton* browse, int x,
+                   int y) {
         du.place(caption, x + 7, y + 2, 34, 8);
         du.place(name, x + 43, y, 50, 12);
         du.place(folder, x + 97, y, 160, 12);
@@ -91,7 +91,8 @@ TargetDirectoriesDialog::TargetDirectoriesDialog(TargetSetTable& table, QWidget*
         name->setAccessibleName(caption->text() + QStringLiteral(" name"));
         folder->setAccessibleName(caption->text() + QStringLiteral(" folder"));
         browse->setAutoDefault(false);
-        connect(folder, &QLineEdit::textChanged, this, [this, folder] { markMissingFolder(folder); });
+        connect(folder, &QLineEdit::textChanged, this,
+                [this, folder] { markMissingFolder(folder); });
     };
 
     auto* homeName = new QLineEdit(uiText(option_text::kHomeName), this);

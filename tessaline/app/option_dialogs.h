@@ -32,7 +32,10 @@ public:
     QLineEdit* homeBox() const { return m_home; }
     QLineEdit* nameBox(int i) const { return m_names.at(static_cast<std::size_t>(i)); }
     QLineEdit* folderBox(int i) const { return m_folders.at(static_cast<std::size_t>(i)); }
-    QAbstractButton* browseButton(int row) const { return m_browse.at(static_cast<std::size_t>(row)); }
+    QAbstractButton* browseButton(int row) const
+    {
+        return m_browse.at(static_cast<std::size_t>(row));
+    }
     QRadioButton* groupButton(int k) const { return m_groups.at(static_cast<std::size_t>(k)); }
 
 public Q_SLOTS:

@@ -34,7 +34,7 @@ inline constexpr std::string_view kFormatsSupported = "Image Formats Supported:"
 inline constexpr std::string_view kAllFiles = "*.* (All Files)";
 // Extension strings 600 + t and description strings 500 + t, by type number t.
 inline constexpr std::string_view kTypeExtensions[] = {"BMP", "JPG", "GIF", "XPM", "PNG"};
-inline constexpr std::string_view kTypeDescriptions[] = {
-    "Windows Bitmap", "JFIF Compliant", "CompuServe GIF", "Highly Experimental",
-    "Portable Network Graphics"};
+inline constexpr std::string_view kTypeDescriptions[] = {"Windows Bitmap", "JFIF Compliant",
+                                                         "CompuServe GIF", "Highly Experimental",
+                                                         "Portable Network Graphics"};
 } // namespace option_text

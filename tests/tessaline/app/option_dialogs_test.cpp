@@ -115,8 +115,7 @@ TEST(TargetDirectoriesDialogTest, BrowseKeepsTheFolderForHomeOnly)
         });
         const std::string chosen = chooseWithSelectDir(nullptr, keepFolder);
         EXPECT_EQ(chosen, fs::canonical(dir / "start/inner").string());
-        EXPECT_EQ(fs::current_path(),
-                  fs::canonical(dir / (keepFolder ? "start/inner" : "start")));
+        EXPECT_EQ(fs::current_path(), fs::canonical(dir / (keepFolder ? "start/inner" : "start")));
     }
     fs::current_path(before);
 }
