@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "norvane_about_dialog.h"
+#include "norvane_icon.h"
 #include "norvane_texts.h"
 #include "norvane_view.h"
 #include "path_text.h"
@@ -62,7 +63,7 @@ CMainFrame::CMainFrame(QWidget* parent)
       m_model(std::make_unique<ReplacerModel>(m_backupFolder)), m_view(new CNorvaneView(*m_model))
 {
     setWindowTitle(uiText(norvane_text::kTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/norvane.svg")));
+    setWindowIcon(norvaneIcon());
 
     std::string winPlanDir;
     std::string lastBitmapPath;

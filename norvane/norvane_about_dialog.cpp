@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialog_units.h"
+#include "norvane_icon.h"
 #include "norvane_texts.h"
 #include "path_text.h"
 
@@ -15,7 +16,7 @@ NorvaneAboutDialog::NorvaneAboutDialog(QWidget* parent) : QDialog(parent)
     setFixedSize(units.size(225, 44));
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon(QStringLiteral(":/norvane.svg")).pixmap(32, 32));
+    icon->setPixmap(norvaneIcon().pixmap(32, 32));
     auto* version = new QLabel(uiText(norvane_text::kAboutVersion), this);
     auto* ok = new QPushButton(uiText(norvane_text::kOk), this);
     ok->setDefault(true);

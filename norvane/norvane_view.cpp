@@ -329,6 +329,13 @@ void CNorvaneView::restore(int k)
 
 void CNorvaneView::sourceEdited()
 {
+    // A "/" typed just before the one the field added steps over it instead of doubling it.
+    const QString text = m_source->text();
+    const int cursor = m_source->cursorPosition();
+    if (cursor > 0 && cursor < text.size() && text[cursor - 1] == u'/' && text[cursor] == u'/') {
+        m_source->setText(text.left(cursor) + text.mid(cursor + 1));
+        m_source->setCursorPosition(cursor);
+    }
     applySourceFolder();
 }
 
