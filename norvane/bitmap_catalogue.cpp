@@ -1,6 +1,9 @@
 #include "bitmap_catalogue.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -71,374 +74,264 @@ const std::array<Category, kBitmapCategoryCount>& categories()
 // Every bitmap: number, game file, description. Ships give their class and values, two spaces
 // after each colon and a tab between the two fields of a line; "Used By:" names the races by
 // their abbreviations (Fed, Liz, Brd, Fas, Prv, Cyb, Cry, Emp, Rob, Reb, Col) or "All".
-const std::vector<BitmapRow> kRows = {
-    {5, "VPL5.BMP",
-     "Description:\n\tNova Class Super-Dreadnought\n\tBeams:  10\tTorpedoes:  10\n\tMass:  "
-     "650\tCargo:  320\n\tFuel:  560\tEngines:  4\n\tTech:  10\tCrew:  1810\n\tCost:  810\nUsed "
-     "By:\n\tFed"},
-    {6, "VPL6.BMP",
-     "Description:\n\tLoki Class Destroyer\n\tBeams:  2\tTorpedoes:  4\n\tMass:  101\tCargo:  "
-     "80\n\tFuel:  140\tEngines:  2\n\tTech:  8\tCrew:  265\n\tCost:  170\nUsed By:\n\tFed, Liz"},
-    {7, "VPL7.BMP",
-     "Description:\n\tVendetta Class Frigate\n\tBeams:  4\tTorpedoes:  4\n\tMass:  100\tCargo:  "
-     "30\n\tFuel:  140\tEngines:  2\n\tTech:  5\tCrew:  99\n\tCost:  170\nUsed By:\n\tFed"},
-    {9, "VPL9.BMP",
-     "Description:\n\tOutrider Class Scout\n\tBeams:  1\tTorpedoes:  0\n\tMass:  75\tCargo:  "
-     "40\n\tFuel:  260\tEngines:  1\n\tTech:  1\tCrew:  180\n\tCost:  50\nUsed By:\n\tFed"},
-    {10, "VPL10.BMP",
-     "Description:\n\tNocturne Class Destroyer\n\tBeams:  4\tTorpedoes:  2\n\tMass:  90\tCargo:  "
-     "50\n\tFuel:  180\tEngines:  1\n\tTech:  2\tCrew:  190\n\tCost:  70\nUsed By:\n\tFed"},
-    {11, "VPL11.BMP",
-     "Description:\n\tBanshee Class Destroyer\n\tBeams:  4\tTorpedoes:  2\n\tMass:  120\tCargo:  "
-     "80\n\tFuel:  140\tEngines:  2\n\tTech:  6\tCrew:  336\n\tCost:  110\nUsed By:\n\tFed"},
-    {12, "VPL12.BMP",
-     "Description:\n\tMedium Deep Space Freighter\n\tBeams:  0\tTorpedoes:  0\n\tMass:  60\tCargo: "
-     " 200\n\tFuel:  250\tEngines:  1\n\tTech:  3\tCrew:  6\n\tCost:  25\nUsed By:\n\tLiz, Brd, "
-     "Fas, Prv, Cry, Emp, Reb, Col"},
-    {13, "VPL13.BMP",
-     "Description:\n\tNebula Class Cruiser\n\tBeams:  4\tTorpedoes:  4\n\tMass:  170\tCargo:  "
-     "350\n\tFuel:  470\tEngines:  2\n\tTech:  6\tCrew:  430\n\tCost:  390\nUsed By:\n\tFed"},
-    {14, "VPL14.BMP",
-     "Description:\n\tEros Class Research Vessel\n\tBeams:  2\tTorpedoes:  0\n\tMass:  35\tCargo:  "
-     "30\n\tFuel:  110\tEngines:  2\n\tTech:  4\tCrew:  78\n\tCost:  30\nUsed By:\n\tFed, Liz"},
-    {15, "VPL15.BMP",
-     "Description:\n\tBrynhild Class Escort\n\tBeams:  4\tTorpedoes:  0\n\tMass:  90\tCargo:  "
-     "30\n\tFuel:  140\tEngines:  1\n\tTech:  7\tCrew:  162\n\tCost:  100\nUsed By:\n\tFed"},
-    {16, "VPL16.BMP",
-     "Description:\n\tArkham Class Frigate\n\tBeams:  6\tTorpedoes:  3\n\tMass:  150\tCargo:  "
-     "90\n\tFuel:  120\tEngines:  2\n\tTech:  8\tCrew:  328\n\tCost:  70\nUsed By:\n\tFed"},
-    {17, "VPL17.BMP",
-     "Description:\n\tMissouri Class Battleship\n\tBeams:  8\tTorpedoes:  6\n\tMass:  395\tCargo:  "
-     "170\n\tFuel:  260\tEngines:  2\n\tTech:  8\tCrew:  265\n\tCost:  140\nUsed By:\n\tFed"},
-    {18, "VPL18.BMP",
-     "Description:\n\tThor Class Frigate\n\tBeams:  1\tTorpedoes:  8\n\tMass:  173\tCargo:  "
-     "95\n\tFuel:  160\tEngines:  2\n\tTech:  9\tCrew:  370\n\tCost:  130\nUsed By:\n\tFed"},
-    {19, "VPL19.BMP",
-     "Description:\n\tNeutronic Fuel Carrier\n\tBeams:  0\tTorpedoes:  0\n\tMass:  10\tCargo:  "
-     "10\n\tFuel:  1260\tEngines:  1\n\tTech:  1\tCrew:  2\n\tCost:  40\nUsed By:\n\tAll"},
-    {20, "VPL20.BMP",
-     "Description:\n\tDiplomacy Class Cruiser\n\tBeams:  6\tTorpedoes:  6\n\tMass:  180\tCargo:  "
-     "95\n\tFuel:  350\tEngines:  2\n\tTech:  9\tCrew:  328\n\tCost:  410\nUsed By:\n\tFed"},
+// A ship class and its values, as the game lists them; the description is built from them.
+struct Ship
+{
+    int number;
+    const char* fileName;
+    const char* name;
+    const char* beams;
+    bool carrier; // "Fighters:" where others have "Torpedoes:"
+    const char* torpedoes;
+    const char* mass;
+    const char* cargo;
+    const char* fuel;
+    const char* engines;
+    const char* tech;
+    const char* crew;
+    const char* cost;
+    bool cloaks;
+    const char* usedBy;
+};
+
+// Two values separated by "/" stand for a picture that shows two classes.
+const Ship kShips[] = {
+    {5, "VPL5.BMP", "Nova Class Super-Dreadnought", "10", false, "10", "650", "320", "560", "4",
+     "10", "1810", "810", false, "Fed"},
+    {6, "VPL6.BMP", "Loki Class Destroyer", "2", false, "4", "101", "80", "140", "2", "8", "265",
+     "170", false, "Fed, Liz"},
+    {7, "VPL7.BMP", "Vendetta Class Frigate", "4", false, "4", "100", "30", "140", "2", "5", "99",
+     "170", false, "Fed"},
+    {9, "VPL9.BMP", "Outrider Class Scout", "1", false, "0", "75", "40", "260", "1", "1", "180",
+     "50", false, "Fed"},
+    {10, "VPL10.BMP", "Nocturne Class Destroyer", "4", false, "2", "90", "50", "180", "1", "2",
+     "190", "70", false, "Fed"},
+    {11, "VPL11.BMP", "Banshee Class Destroyer", "4", false, "2", "120", "80", "140", "2", "6",
+     "336", "110", false, "Fed"},
+    {12, "VPL12.BMP", "Medium Deep Space Freighter", "0", false, "0", "60", "200", "250", "1", "3",
+     "6", "25", false, "Liz, Brd, Fas, Prv, Cry, Emp, Reb, Col"},
+    {13, "VPL13.BMP", "Nebula Class Cruiser", "4", false, "4", "170", "350", "470", "2", "6", "430",
+     "390", false, "Fed"},
+    {14, "VPL14.BMP", "Eros Class Research Vessel", "2", false, "0", "35", "30", "110", "2", "4",
+     "78", "30", false, "Fed, Liz"},
+    {15, "VPL15.BMP", "Brynhild Class Escort", "4", false, "0", "90", "30", "140", "1", "7", "162",
+     "100", false, "Fed"},
+    {16, "VPL16.BMP", "Arkham Class Frigate", "6", false, "3", "150", "90", "120", "2", "8", "328",
+     "70", false, "Fed"},
+    {17, "VPL17.BMP", "Missouri Class Battleship", "8", false, "6", "395", "170", "260", "2", "8",
+     "265", "140", false, "Fed"},
+    {18, "VPL18.BMP", "Thor Class Frigate", "1", false, "8", "173", "95", "160", "2", "9", "370",
+     "130", false, "Fed"},
+    {19, "VPL19.BMP", "Neutronic Fuel Carrier", "0", false, "0", "10", "10", "1260", "1", "1", "2",
+     "40", false, "All"},
+    {20, "VPL20.BMP", "Diplomacy Class Cruiser", "6", false, "6", "180", "95", "350", "2", "9",
+     "328", "410", false, "Fed"},
+    {29, "VPL29.BMP", "Bohemian Class Survey Ship", "2", false, "0", "32", "30", "180", "2", "3",
+     "70", "40", false, "Fed, Liz"},
+    {31, "VPL31.BMP", "Small Deep Space Freighter", "0", false, "0", "30", "70", "200", "1", "1",
+     "2", "10", false, "Liz, Brd, Fas, Prv, Cyb, Cry, Emp, Rob, Reb, Col"},
+    {32, "VPL32.BMP", "Large Deep Space Freighter", "0", false, "0", "130", "1200", "600", "2", "6",
+     "102", "160", false, "All"},
+    {33, "VPL33.BMP", "Super Transport Freighter", "0", false, "0", "161", "1200", "1200", "3", "5",
+     "6", "200", false, "Fed, Brd, Fas, Prv, Cyb, Cry, Emp, Rob, Reb, Col"},
+    {45, "VPL45.BMP", "Reptile Class Destroyer", "4", false, "0", "60", "50", "120", "2", "3", "45",
+     "50", true, "Liz"},
+    {46, "VPL46.BMP", "Lizard Class Cruiser", "4", false, "3", "160", "290", "330", "2", "4", "430",
+     "190", true, "Liz"},
+    {47, "VPL47.BMP", "T-Rex Class Battleship", "10", false, "5", "421", "190", "490", "2", "10",
+     "810", "350", false, "Liz"},
+    {49, "VPL49.BMP", "Saurian Class Light Cruiser", "4", false, "2", "120", "150", "260", "2", "7",
+     "336", "85", true, "Liz"},
+    {50, "VPL50.BMP", "Madonnzila Class Carrier", "4", true, "5", "331", "150", "290", "2", "9",
+     "910", "420", false, "Liz"},
+    {54, "VPL54.BMP", "Swift Heart Class Scout", "2", false, "0", "45", "50", "120", "2", "1",
+     "126", "60", true, "Brd"},
+    {55, "VPL55.BMP", "White Falcon Class Cruiser", "4", false, "1", "120", "140", "430", "2", "3",
+     "150", "110", true, "Brd"},
+    {56, "VPL56.BMP", "Bright Heart Class Destroyer", "2", false, "4", "80", "40", "90", "2", "3",
+     "122", "140", true, "Brd"},
+    {57, "VPL57.BMP", "Fearless Wing Cruiser", "6", false, "1", "150", "240", "360", "2", "5",
+     "300", "180", true, "Brd"},
+    {58, "VPL58.BMP", "Valiant Wind Class Carrier", "7", true, "3", "180", "80", "190", "2", "6",
+     "322", "380", false, "Brd"},
+    {59, "VPL59.BMP", "Deth Specula Class Frigate", "6", false, "4", "113", "35", "140", "2", "6",
+     "240", "280", true, "Brd, Fas"},
+    {60, "VPL60.BMP", "Dark Wing Class Battleship", "10", false, "8", "491", "150", "290", "2",
+     "10", "910", "450", true, "Brd"},
+    {61, "VPL61.BMP", "Resolute Class Battlecruiser", "8", false, "3", "180", "280", "480", "2",
+     "7", "348", "380", true, "Brd, Fas"},
+    {62, "VPL62.BMP", "D7a Painmaker Class Cruiser", "4", false, "0", "170", "120", "230", "2", "2",
+     "352", "90", false, "Fas"},
+    {63, "VPL63.BMP", "Ill Wind Class Battlecruiser", "10", false, "2", "275", "260", "480", "2",
+     "5", "525", "320", false, "Fas"},
+    {64, "VPL64.BMP", "D19b Nefarious Class Destroyer", "7", false, "0", "96", "40", "160", "2",
+     "6", "265", "180", false, "Fas"},
+    {65, "VPL65.BMP", "Little Pest Class Escort", "6", false, "0", "75", "20", "180", "2", "2",
+     "175", "60", false, "Fas, Prv"},
+    {66, "VPL66.BMP", "D7 Coldpain Class Cruiser", "4", false, "2", "175", "100", "430", "2", "4",
+     "373", "120", true, "Fas, Prv"},
+    {67, "VPL67.BMP", "D3 Thorn Class Destroyer", "2", false, "4", "90", "40", "120", "2", "5",
+     "222", "110", true, "Fas, Prv"},
+    {68, "VPL68.BMP", "Victorious Class Battleship", "10", false, "6", "451", "130", "290", "2",
+     "10", "810", "410", false, "Fas"},
+    {69, "VPL69.BMP", "Saber Class Frigate", "10", false, "0", "153", "25", "150", "2", "8", "420",
+     "280", false, "Fas"},
+    {72, "VPL72.BMP", "Taurus Class Scout", "2", false, "0", "95", "140", "590", "2", "1", "180",
+     "50", false, "Prv, Col"},
+    {73, "VPL73.BMP", "Br5 Kaye Class Torpedo Boat", "4", false, "1", "57", "20", "80", "2", "3",
+     "40", "70", true, "Prv"},
+    {74, "VPL74.BMP", "Br4 Class Gunship", "5", false, "0", "55", "20", "80", "2", "1", "55", "60",
+     true, "Prv"},
+    {76, "VPL76.BMP", "Dwarfstar Class Transport", "6", false, "0", "100", "220", "180", "2", "3",
+     "122", "280", true, "Prv"},
+    {77, "VPL77.BMP", "Red Wind Class Carrier", "2", true, "2", "70", "60", "85", "2", "8", "40",
+     "150", true, "Brd, Prv"},
+    {78, "VPL78.BMP", "Skyfire Class Cruiser", "4", false, "2", "150", "250", "370", "2", "5",
+     "270", "250", false, "Brd, Prv"},
+    {79, "VPL79.BMP", "Meteor Class Blockade Runner", "4", false, "4", "90", "120", "285", "2", "5",
+     "102", "250", true, "Prv"},
+    {84, "VPL84.BMP", "Annihilation Class Battleship", "10", false, "10", "960", "320", "1260", "6",
+     "10", "2910", "910", false, "Cyb"},
+    {85, "VPL85.BMP", "B200 Class Probe", "1", false, "0", "30", "15", "80", "1", "1", "6", "30",
+     false, "Cyb"},
+    {86, "VPL86.BMP", "Pl21 Probe", "1", false, "0", "24", "20", "180", "1", "1", "1", "30", false,
+     "Cyb, Emp"},
+    {87, "VPL87.BMP", "B41 Explorer", "4", false, "0", "35", "70", "270", "1", "2", "8", "40",
+     false, "Cyb"},
+    {88, "VPL88.BMP", "B222 Destroyer", "7", false, "0", "86", "40", "160", "2", "5", "165", "130",
+     false, "Cyb"},
+    {89, "VPL89.BMP", "Firecloud Class Cruiser", "6", false, "2", "120", "290", "440", "2", "6",
+     "236", "290", false, "Cyb"},
+    {90, "VPL90.BMP", "Biocide Class Carrier", "10", true, "10", "860", "320", "1260", "6", "9",
+     "2810", "910", false, "Cyb"},
+    {97, "VPL97.BMP", "Lady Royale Class Cruiser", "4", false, "1", "130", "160", "670", "2", "5",
+     "270", "250", false, "Brd, Fas, Prv, Cry"},
+    {98, "VPL98.BMP", "Ruby Class Light Cruiser", "4", false, "2", "120", "370", "390", "2", "3",
+     "136", "95", false, "Cry"},
+    {99, "VPL99.BMP", "Sky Garnet Class Destroyer", "7", false, "1", "90", "30", "120", "2", "5",
+     "80", "110", false, "Cry"},
+    {100, "VPL100.BMP", "Topez Class Gunboat", "4", false, "0", "65", "15", "60", "1", "3", "20",
+     "60", false, "Cry"},
+    {101, "VPL101.BMP", "Emerald Class Battlecruiser", "8", false, "3", "180", "510", "480", "2",
+     "6", "258", "390", false, "Cry"},
+    {102, "VPL102.BMP", "Diamond Flame Class Battleship", "10", false, "6", "451", "90", "400", "2",
+     "9", "510", "410", false, "Cry"},
+    {103, "VPL103.BMP", "Crystal Thunder Class Carrier", "6", true, "8", "320", "80", "290", "4",
+     "10", "422", "480", false, "Cry"},
+    {104, "VPL104.BMP", "Onyx Class Frigate", "8", false, "1", "153", "10", "150", "2", "8", "320",
+     "280", false, "Cry"},
+    {105, "VPL105.BMP", "Ru25 Gunboat", "4", false, "0", "65", "1", "90", "1", "1", "10", "60",
+     false, "Emp"},
+    {106, "VPL106.BMP", "Mig Class Scout", "2", false, "0", "37", "20", "270", "1", "1", "10", "50",
+     false, "Emp"},
+    {107, "VPL107.BMP", "Gorbie Class Battlecarrier", "10", true, "10", "980", "250", "1760", "6",
+     "10", "2287", "790", false, "Emp"},
+    {108, "VPL108.BMP", "Moscow Class Star Escort", "4", true, "2", "173", "65", "140", "2", "3",
+     "370", "285", false, "Emp"},
+    {109, "VPL109.BMP", "Super Star Carrier", "6", true, "4", "250", "180", "240", "2", "5", "352",
+     "320", false, "Emp"},
+    {110, "VPL110.BMP", "Super Star Destroyer", "8", true, "3", "250", "80", "180", "2", "6", "458",
+     "390", false, "Emp"},
+    {112, "VPL112.BMP", "Super Star Cruiser", "8", true, "4", "270", "110", "450", "2", "9", "578",
+     "490", false, "Emp"},
+    {113, "VPL113.BMP", "Super Star Carrier II", "6", true, "4", "250", "220", "350", "2", "5",
+     "352", "320", false, "Emp"},
+    {114, "VPL114.BMP", "Sapphire Class Space Ship", "1", false, "1", "57", "30", "120", "1", "5",
+     "20", "390", false, "Emp"},
+    {117, "VPL117.BMP", "Cat's Paw Class Destroyer", "4", false, "2", "120", "300", "300", "2", "2",
+     "258", "120", false, "Rob"},
+    {118, "VPL118.BMP", "Golem Class Baseship", "6", true, "10", "850", "300", "2000", "8", "10",
+     "1958", "990", false, "Rob"},
+    {119, "VPL119.BMP", "Pawn Class Baseship", "2", true, "2", "260", "40", "720", "2", "3", "358",
+     "130", false, "Rob"},
+    {120, "VPL120.BMP", "Cybernaut Class Baseship", "3", true, "5", "340", "50", "980", "4", "4",
+     "558", "150", false, "Rob"},
+    {121, "VPL121.BMP", "Instrumentality Class Baseship", "4", true, "7", "350", "80", "980", "4",
+     "6", "958", "390", false, "Rob"},
+    {122, "VPL122.BMP", "Automa Class Baseship", "4", true, "8", "560", "200", "1480", "6", "9",
+     "1258", "690", false, "Rob"},
+    {123, "VPL123.BMP", "Cybernaut B Class Baseship", "3", true, "5", "340", "50", "980", "3", "4",
+     "558", "190", false, "Rob"},
+    {124, "VPL124.BMP", "Iron Slave Class Baseship", "1", true, "2", "60", "70", "320", "1", "2",
+     "258", "80", false, "Cyb, Rob"},
+    {128, "VPL128.BMP", "Sage Class Frigate", "4", false, "2", "100", "50", "150", "2", "5", "79",
+     "170", false, "Reb, Col"},
+    {129, "VPL129.BMP", "Falcon Class Escort", "2", false, "0", "30", "120", "150", "1", "2", "27",
+     "50", false, "Reb"},
+    {131, "VPL131.BMP", "Gaurdian Class Destroyer", "3", false, "6", "80", "20", "120", "1", "4",
+     "275", "180", false, "Reb"},
+    {132, "VPL132.BMP", "Tranquility Class Cruiser", "4", false, "2", "160", "380", "460", "2", "6",
+     "330", "140", false, "Reb, Col"},
+    {133, "VPL133.BMP", "Armored Transport", "1", false, "0", "68", "200", "250", "2", "4", "126",
+     "35", false, "Reb"},
+    {134, "VPL134.BMP", "Small Transport", "2", false, "0", "30", "50", "180", "1", "4", "15", "25",
+     false, "Reb"},
+    {135, "VPL135.BMP", "Iron Lady Class Frigate", "8", false, "2", "150", "60", "210", "2", "9",
+     "99", "290", false, "Reb, Col"},
+    {136, "VPL136.BMP", "Medium Transport", "2", false, "0", "30", "180", "180", "1", "4", "15",
+     "25", false, "Reb"},
+    {137, "VPL137.BMP", "Rush Class Heavy Carrier", "5", true, "10", "645", "390", "1550", "6",
+     "10", "1858", "987", false, "Reb"},
+    {140, "VPL140.BMP", "Little Joe Class Escort", "6", false, "0", "65", "20", "85", "1", "2",
+     "175", "50", false, "Col"},
+    {141, "VPL141.BMP", "Aries Class Transport", "2", false, "0", "69", "260", "260", "2", "5",
+     "226", "65", false, "Col"},
+    {142, "VPL142.BMP", "Cobol Class Research Cruiser", "4", false, "2", "115", "250", "450", "2",
+     "4", "286", "150", false, "Col"},
+    {143, "VPL143.BMP", "Vendetta B Class Frigate", "4", false, "4", "100", "30", "140", "1", "5",
+     "99", "140", false, "Reb, Col"},
+    {144, "VPL144.BMP", "Virgo Class Battlestar", "10", true, "8", "625", "290", "1550", "8", "10",
+     "1858", "887", false, "Col"},
+    {146, "VPL146.BMP", "Taurus Class Transport", "2", false, "0", "50", "120", "590", "1", "1",
+     "180", "50", false, "Reb, Col"},
+    {147, "VPL147.BMP", "Scorpius Class Light Carrier", "4", true, "2", "315", "90", "250", "4",
+     "6", "958", "287", false, "Col"},
+    {148, "VPL148.BMP", "Deth Specula Armoured Frigate", "6", false, "4", "153", "50", "180", "2",
+     "6", "240", "180", true, "Reb, Col"},
+    {149, "VPL149.BMP", "Skyfire Class Transport", "4", false, "2", "150", "750", "370", "2", "5",
+     "270", "250", false, "Reb, Col"},
+    {152, "VPL152.BMP", "Merlin Class Alchemy Ship", "8", false, "0", "920", "2700", "450", "10",
+     "10", "120", "840", false, "All"},
+    {153, "VPL153.BMP", "Neutronic Refinery Ship", "6", false, "0", "712", "1050", "800", "10", "9",
+     "190", "970", false, "All"},
+};
+
+// Every other bitmap: its description as written.
+const BitmapRow kOtherRows[] = {
     {21, "VPL21.BMP", "Description:\n\tRace Logo for The Solar\n\tFederation (Player 1)"},
     {22, "VPL22.BMP", "Description:\n\tRace Picture for The\n\tSolar Federation\n\t(Player 1)"},
-    {29, "VPL29.BMP",
-     "Description:\n\tBohemian Class Survey Ship\n\tBeams:  2\tTorpedoes:  0\n\tMass:  32\tCargo:  "
-     "30\n\tFuel:  180\tEngines:  2\n\tTech:  3\tCrew:  70\n\tCost:  40\nUsed By:\n\tFed, Liz"},
-    {31, "VPL31.BMP",
-     "Description:\n\tSmall Deep Space Freighter\n\tBeams:  0\tTorpedoes:  0\n\tMass:  30\tCargo:  "
-     "70\n\tFuel:  200\tEngines:  1\n\tTech:  1\tCrew:  2\n\tCost:  10\nUsed By:\n\tLiz, Brd, Fas, "
-     "Prv, Cyb, Cry, Emp, Rob, Reb, Col"},
-    {32, "VPL32.BMP",
-     "Description:\n\tLarge Deep Space Freighter\n\tBeams:  0\tTorpedoes:  0\n\tMass:  130\tCargo: "
-     " 1200\n\tFuel:  600\tEngines:  2\n\tTech:  6\tCrew:  102\n\tCost:  160\nUsed By:\n\tAll"},
-    {33, "VPL33.BMP",
-     "Description:\n\tSuper Transport Freighter\n\tBeams:  0\tTorpedoes:  0\n\tMass:  161\tCargo:  "
-     "1200\n\tFuel:  1200\tEngines:  3\n\tTech:  5\tCrew:  6\n\tCost:  200\nUsed By:\n\tFed, Brd, "
-     "Fas, Prv, Cyb, Cry, Emp, Rob, Reb, Col"},
     {34, "VPL34.BMP", "Description:\n\tStarbase Fighter for\n\tThe Solar Federation\n\t(Player 1)"},
     {44, "VPL44.BMP", "Description:\n\tRace Picture for The\n\tLizards (Player 2)"},
-    {45, "VPL45.BMP",
-     "Description:\n\tReptile Class Destroyer\n\tBeams:  4\tTorpedoes:  0\n\tMass:  60\tCargo:  "
-     "50\n\tFuel:  120\tEngines:  2\n\tTech:  3\tCrew:  45\n\tCost:  50\n\t< Can Cloak >\nUsed "
-     "By:\n\tLiz"},
-    {46, "VPL46.BMP",
-     "Description:\n\tLizard Class Cruiser\n\tBeams:  4\tTorpedoes:  3\n\tMass:  160\tCargo:  "
-     "290\n\tFuel:  330\tEngines:  2\n\tTech:  4\tCrew:  430\n\tCost:  190\n\t< Can Cloak >\nUsed "
-     "By:\n\tLiz"},
-    {47, "VPL47.BMP",
-     "Description:\n\tT-Rex Class Battleship\n\tBeams:  10\tTorpedoes:  5\n\tMass:  421\tCargo:  "
-     "190\n\tFuel:  490\tEngines:  2\n\tTech:  10\tCrew:  810\n\tCost:  350\nUsed By:\n\tLiz"},
     {48, "VPL48.BMP", "Description:\n\tRace Logo for The\n\tLizards (Player 2)"},
-    {49, "VPL49.BMP",
-     "Description:\n\tSaurian Class Light Cruiser\n\tBeams:  4\tTorpedoes:  2\n\tMass:  "
-     "120\tCargo:  150\n\tFuel:  260\tEngines:  2\n\tTech:  7\tCrew:  336\n\tCost:  85\n\t< Can "
-     "Cloak >\nUsed By:\n\tLiz"},
-    {50, "VPL50.BMP",
-     "Description:\n\tMadonnzila Class Carrier\n\tBeams:  4\tFighters:  5\n\tMass:  331\tCargo:  "
-     "150\n\tFuel:  290\tEngines:  2\n\tTech:  9\tCrew:  910\n\tCost:  420\nUsed By:\n\tLiz"},
-    {52, "VPL52.BMP", "Description:\n\tRace Logo for The Bird\n\tMen (Player 3)"},
-    {53, "VPL53.BMP", "Description:\n\tRace Picture for The\n\tBird Men (Player 3)"},
-    {54, "VPL54.BMP",
-     "Description:\n\tSwift Heart Class Scout\n\tBeams:  2\tTorpedoes:  0\n\tMass:  45\tCargo:  "
-     "50\n\tFuel:  120\tEngines:  2\n\tTech:  1\tCrew:  126\n\tCost:  60\n\t< Can Cloak >\nUsed "
-     "By:\n\tBrd"},
-    {55, "VPL55.BMP",
-     "Description:\n\tWhite Falcon Class Cruiser\n\tBeams:  4\tTorpedoes:  1\n\tMass:  120\tCargo: "
-     " 140\n\tFuel:  430\tEngines:  2\n\tTech:  3\tCrew:  150\n\tCost:  110\n\t< Can Cloak >\nUsed "
-     "By:\n\tBrd"},
-    {56, "VPL56.BMP",
-     "Description:\n\tBright Heart Class Destroyer\n\tBeams:  2\tTorpedoes:  4\n\tMass:  "
-     "80\tCargo:  40\n\tFuel:  90\tEngines:  2\n\tTech:  3\tCrew:  122\n\tCost:  140\n\t< Can "
-     "Cloak >\nUsed By:\n\tBrd"},
-    {57, "VPL57.BMP",
-     "Description:\n\tFearless Wing Cruiser\n\tBeams:  6\tTorpedoes:  1\n\tMass:  150\tCargo:  "
-     "240\n\tFuel:  360\tEngines:  2\n\tTech:  5\tCrew:  300\n\tCost:  180\n\t< Can Cloak >\nUsed "
-     "By:\n\tBrd"},
-    {58, "VPL58.BMP",
-     "Description:\n\tValiant Wind Class Carrier\n\tBeams:  7\tFighters:  3\n\tMass:  180\tCargo:  "
-     "80\n\tFuel:  190\tEngines:  2\n\tTech:  6\tCrew:  322\n\tCost:  380\nUsed By:\n\tBrd"},
-    {59, "VPL59.BMP",
-     "Description:\n\tDeth Specula Class Frigate\n\tBeams:  6\tTorpedoes:  4\n\tMass:  113\tCargo: "
-     " 35\n\tFuel:  140\tEngines:  2\n\tTech:  6\tCrew:  240\n\tCost:  280\n\t< Can Cloak >\nUsed "
-     "By:\n\tBrd, Fas"},
-    {60, "VPL60.BMP",
-     "Description:\n\tDark Wing Class Battleship\n\tBeams:  10\tTorpedoes:  8\n\tMass:  "
-     "491\tCargo:  150\n\tFuel:  290\tEngines:  2\n\tTech:  10\tCrew:  910\n\tCost:  450\n\t< Can "
-     "Cloak >\nUsed By:\n\tBrd"},
-    {61, "VPL61.BMP",
-     "Description:\n\tResolute Class Battlecruiser\n\tBeams:  8\tTorpedoes:  3\n\tMass:  "
-     "180\tCargo:  280\n\tFuel:  480\tEngines:  2\n\tTech:  7\tCrew:  348\n\tCost:  380\n\t< Can "
-     "Cloak >\nUsed By:\n\tBrd, Fas"},
-    {62, "VPL62.BMP",
-     "Description:\n\tD7a Painmaker Class Cruiser\n\tBeams:  4\tTorpedoes:  0\n\tMass:  "
-     "170\tCargo:  120\n\tFuel:  230\tEngines:  2\n\tTech:  2\tCrew:  352\n\tCost:  90\nUsed "
-     "By:\n\tFas"},
-    {63, "VPL63.BMP",
-     "Description:\n\tIll Wind Class Battlecruiser\n\tBeams:  10\tTorpedoes:  2\n\tMass:  "
-     "275\tCargo:  260\n\tFuel:  480\tEngines:  2\n\tTech:  5\tCrew:  525\n\tCost:  320\nUsed "
-     "By:\n\tFas"},
-    {64, "VPL64.BMP",
-     "Description:\n\tD19b Nefarious Class Destroyer\n\tBeams:  7\tTorpedoes:  0\n\tMass:  "
-     "96\tCargo:  40\n\tFuel:  160\tEngines:  2\n\tTech:  6\tCrew:  265\n\tCost:  180\nUsed "
-     "By:\n\tFas"},
-    {65, "VPL65.BMP",
-     "Description:\n\tLittle Pest Class Escort\n\tBeams:  6\tTorpedoes:  0\n\tMass:  75\tCargo:  "
-     "20\n\tFuel:  180\tEngines:  2\n\tTech:  2\tCrew:  175\n\tCost:  60\nUsed By:\n\tFas, Prv"},
-    {66, "VPL66.BMP",
-     "Description:\n\tD7 Coldpain Class Cruiser\n\tBeams:  4\tTorpedoes:  2\n\tMass:  175\tCargo:  "
-     "100\n\tFuel:  430\tEngines:  2\n\tTech:  4\tCrew:  373\n\tCost:  120\n\t< Can Cloak >\nUsed "
-     "By:\n\tFas, Prv"},
-    {67, "VPL67.BMP",
-     "Description:\n\tD3 Thorn Class Destroyer\n\tBeams:  2\tTorpedoes:  4\n\tMass:  90\tCargo:  "
-     "40\n\tFuel:  120\tEngines:  2\n\tTech:  5\tCrew:  222\n\tCost:  110\n\t< Can Cloak >\nUsed "
-     "By:\n\tFas, Prv"},
-    {68, "VPL68.BMP",
-     "Description:\n\tVictorious Class Battleship\n\tBeams:  10\tTorpedoes:  6\n\tMass:  "
-     "451\tCargo:  130\n\tFuel:  290\tEngines:  2\n\tTech:  10\tCrew:  810\n\tCost:  410\nUsed "
-     "By:\n\tFas"},
-    {69, "VPL69.BMP",
-     "Description:\n\tSaber Class Frigate\n\tBeams:  10\tTorpedoes:  0\n\tMass:  153\tCargo:  "
-     "25\n\tFuel:  150\tEngines:  2\n\tTech:  8\tCrew:  420\n\tCost:  280\nUsed By:\n\tFas"},
-    {70, "VPL70.BMP", "Description:\n\tRace Picture for The\n\tFascists (Player 4)"},
-    {71, "VPL71.BMP", "Description:\n\tRace Logo for The\n\tFascists (Player 4)"},
-    {72, "VPL72.BMP",
-     "Description:\n\tTaurus Class Scout\n\tBeams:  2\tTorpedoes:  0\n\tMass:  95\tCargo:  "
-     "140\n\tFuel:  590\tEngines:  2\n\tTech:  1\tCrew:  180\n\tCost:  50\nUsed By:\n\tPrv, Col"},
-    {73, "VPL73.BMP",
-     "Description:\n\tBr5 Kaye Class Torpedo Boat\n\tBeams:  4\tTorpedoes:  1\n\tMass:  57\tCargo: "
-     " 20\n\tFuel:  80\tEngines:  2\n\tTech:  3\tCrew:  40\n\tCost:  70\n\t< Can Cloak >\nUsed "
-     "By:\n\tPrv"},
-    {74, "VPL74.BMP",
-     "Description:\n\tBr4 Class Gunship\n\tBeams:  5\tTorpedoes:  0\n\tMass:  55\tCargo:  "
-     "20\n\tFuel:  80\tEngines:  2\n\tTech:  1\tCrew:  55\n\tCost:  60\n\t< Can Cloak >\nUsed "
-     "By:\n\tPrv"},
+    {52, "VPL52.BMP", "Description:\n\tRace Logo for The\n\tBirdmen (Player 3)"},
+    {53, "VPL53.BMP", "Description:\n\tRace Picture for The\n\tBirdmen (Player 3)"},
+    {70, "VPL70.BMP", "Description:\n\tRace Picture for The\n\tFacists (Player 4)"},
+    {71, "VPL71.BMP", "Description:\n\tRace Logo for The\n\tFacists (Player 4)"},
     {75, "VPL75.BMP", "Description:\n\tRace Picture for The\n\tPrivateers (Player 5)"},
-    {76, "VPL76.BMP",
-     "Description:\n\tDwarfstar Class Transport\n\tBeams:  6\tTorpedoes:  0\n\tMass:  100\tCargo:  "
-     "220\n\tFuel:  180\tEngines:  2\n\tTech:  3\tCrew:  122\n\tCost:  280\n\t< Can Cloak >\nUsed "
-     "By:\n\tPrv"},
-    {77, "VPL77.BMP",
-     "Description:\n\tRed Wind Class Carrier\n\tBeams:  2\tFighters:  2\n\tMass:  70\tCargo:  "
-     "60\n\tFuel:  85\tEngines:  2\n\tTech:  8\tCrew:  40\n\tCost:  150\n\t< Can Cloak >\nUsed "
-     "By:\n\tBrd, Prv"},
-    {78, "VPL78.BMP",
-     "Description:\n\tSkyfire Class Cruiser\n\tBeams:  4\tTorpedoes:  2\n\tMass:  150\tCargo:  "
-     "250\n\tFuel:  370\tEngines:  2\n\tTech:  5\tCrew:  270\n\tCost:  250\nUsed By:\n\tBrd, Prv"},
-    {79, "VPL79.BMP",
-     "Description:\n\tMeteor Class Blockade Runner\n\tBeams:  4\tTorpedoes:  4\n\tMass:  "
-     "90\tCargo:  120\n\tFuel:  285\tEngines:  2\n\tTech:  5\tCrew:  102\n\tCost:  250\n\t< Can "
-     "Cloak >\nUsed By:\n\tPrv"},
     {80, "VPL80.BMP", "Description:\n\tStarbase Fighter for\n\tThe Privateers (Player\n\t5)"},
     {81, "VPL81.BMP", "Description:\n\tStarbase Fighter for\n\tThe Lizards (Player 2)"},
     {82, "VPL82.BMP",
-     "Description:\n\tStarbase Fighter for\n\tThe Bird Men and The\n\tFascists (Players 3 "
-     "and\n\t4)"},
+     "Description:\n\tStarbase Fighter for\n\tThe Birdmen and The\n\tFacists (Players 3 and\n\t4)"},
     {83, "VPL83.BMP", "Description:\n\tRace Logo for The\n\tPrivateers (Player 5)"},
-    {84, "VPL84.BMP",
-     "Description:\n\tAnnihilation Class Battleship\n\tBeams:  10\tTorpedoes:  10\n\tMass:  "
-     "960\tCargo:  320\n\tFuel:  1260\tEngines:  6\n\tTech:  10\tCrew:  2910\n\tCost:  910\nUsed "
-     "By:\n\tCyb"},
-    {85, "VPL85.BMP",
-     "Description:\n\tB200 Class Probe\n\tBeams:  1\tTorpedoes:  0\n\tMass:  30\tCargo:  "
-     "15\n\tFuel:  80\tEngines:  1\n\tTech:  1\tCrew:  6\n\tCost:  30\nUsed By:\n\tCyb"},
-    {86, "VPL86.BMP",
-     "Description:\n\tPl21 Probe\n\tBeams:  1\tTorpedoes:  0\n\tMass:  24\tCargo:  20\n\tFuel:  "
-     "180\tEngines:  1\n\tTech:  1\tCrew:  1\n\tCost:  30\nUsed By:\n\tCyb, Emp"},
-    {87, "VPL87.BMP",
-     "Description:\n\tB41 Explorer\n\tBeams:  4\tTorpedoes:  0\n\tMass:  35\tCargo:  70\n\tFuel:  "
-     "270\tEngines:  1\n\tTech:  2\tCrew:  8\n\tCost:  40\nUsed By:\n\tCyb"},
-    {88, "VPL88.BMP",
-     "Description:\n\tB222 Destroyer\n\tBeams:  7\tTorpedoes:  0\n\tMass:  86\tCargo:  40\n\tFuel: "
-     " 160\tEngines:  2\n\tTech:  5\tCrew:  165\n\tCost:  130\nUsed By:\n\tCyb"},
-    {89, "VPL89.BMP",
-     "Description:\n\tFirecloud Class Cruiser\n\tBeams:  6\tTorpedoes:  2\n\tMass:  120\tCargo:  "
-     "290\n\tFuel:  440\tEngines:  2\n\tTech:  6\tCrew:  236\n\tCost:  290\nUsed By:\n\tCyb"},
-    {90, "VPL90.BMP",
-     "Description:\n\tBiocide Class Carrier\n\tBeams:  10\tFighters:  10\n\tMass:  860\tCargo:  "
-     "320\n\tFuel:  1260\tEngines:  6\n\tTech:  9\tCrew:  2810\n\tCost:  910\nUsed By:\n\tCyb"},
     {91, "VPL91.BMP", "Description:\n\tRace Picture for The\n\tCyborg (Player 6)"},
     {92, "VPL92.BMP", "Description:\n\tStarbase Fighter for\n\tThe Cyborg (Player 6)"},
     {93, "VPL93.BMP", "Description:\n\tRace Logo for The\n\tCyborg (Player 6)"},
     {94, "VPL94.BMP", "Description:\n\tRace Logo for The\n\tCrystal People (Player\n\t7)"},
     {95, "VPL95.BMP", "Description:\n\tRace Picture for The\n\tCrystal People (Player\n\t7)"},
     {96, "VPL96.BMP", "Description:\n\tStarbase Fighter for\n\tThe Crystal People\n\t(Player 7)"},
-    {97, "VPL97.BMP",
-     "Description:\n\tLady Royale Class Cruiser\n\tBeams:  4\tTorpedoes:  1\n\tMass:  130\tCargo:  "
-     "160\n\tFuel:  670\tEngines:  2\n\tTech:  5\tCrew:  270\n\tCost:  250\nUsed By:\n\tBrd, Fas, "
-     "Prv, Cry"},
-    {98, "VPL98.BMP",
-     "Description:\n\tRuby Class Light Cruiser\n\tBeams:  4\tTorpedoes:  2\n\tMass:  120\tCargo:  "
-     "370\n\tFuel:  390\tEngines:  2\n\tTech:  3\tCrew:  136\n\tCost:  95\nUsed By:\n\tCry"},
-    {99, "VPL99.BMP",
-     "Description:\n\tSky Garnet Class Destroyer\n\tBeams:  7\tTorpedoes:  1\n\tMass:  90\tCargo:  "
-     "30\n\tFuel:  120\tEngines:  2\n\tTech:  5\tCrew:  80\n\tCost:  110\nUsed By:\n\tCry"},
-    {100, "VPL100.BMP",
-     "Description:\n\tTopez Class Gunboat\n\tBeams:  4\tTorpedoes:  0\n\tMass:  65\tCargo:  "
-     "15\n\tFuel:  60\tEngines:  1\n\tTech:  3\tCrew:  20\n\tCost:  60\nUsed By:\n\tCry"},
-    {101, "VPL101.BMP",
-     "Description:\n\tEmerald Class Battlecruiser\n\tBeams:  8\tTorpedoes:  3\n\tMass:  "
-     "180\tCargo:  510\n\tFuel:  480\tEngines:  2\n\tTech:  6\tCrew:  258\n\tCost:  390\nUsed "
-     "By:\n\tCry"},
-    {102, "VPL102.BMP",
-     "Description:\n\tDiamond Flame Class Battleship\n\tBeams:  10\tTorpedoes:  6\n\tMass:  "
-     "451\tCargo:  90\n\tFuel:  400\tEngines:  2\n\tTech:  9\tCrew:  510\n\tCost:  410\nUsed "
-     "By:\n\tCry"},
-    {103, "VPL103.BMP",
-     "Description:\n\tCrystal Thunder Class Carrier\n\tBeams:  6\tFighters:  8\n\tMass:  "
-     "320\tCargo:  80\n\tFuel:  290\tEngines:  4\n\tTech:  10\tCrew:  422\n\tCost:  480\nUsed "
-     "By:\n\tCry"},
-    {104, "VPL104.BMP",
-     "Description:\n\tOnyx Class Frigate\n\tBeams:  8\tTorpedoes:  1\n\tMass:  153\tCargo:  "
-     "10\n\tFuel:  150\tEngines:  2\n\tTech:  8\tCrew:  320\n\tCost:  280\nUsed By:\n\tCry"},
-    {105, "VPL105.BMP",
-     "Description:\n\tRu25 Gunboat\n\tBeams:  4\tTorpedoes:  0\n\tMass:  65\tCargo:  1\n\tFuel:  "
-     "90\tEngines:  1\n\tTech:  1\tCrew:  10\n\tCost:  60\nUsed By:\n\tEmp"},
-    {106, "VPL106.BMP",
-     "Description:\n\tMig Class Scout\n\tBeams:  2\tTorpedoes:  0\n\tMass:  37\tCargo:  "
-     "20\n\tFuel:  270\tEngines:  1\n\tTech:  1\tCrew:  10\n\tCost:  50\nUsed By:\n\tEmp"},
-    {107, "VPL107.BMP",
-     "Description:\n\tGorbie Class Battlecarrier\n\tBeams:  10\tFighters:  10\n\tMass:  "
-     "980\tCargo:  250\n\tFuel:  1760\tEngines:  6\n\tTech:  10\tCrew:  2287\n\tCost:  790\nUsed "
-     "By:\n\tEmp"},
-    {108, "VPL108.BMP",
-     "Description:\n\tMoscow Class Star Escort\n\tBeams:  4\tFighters:  2\n\tMass:  173\tCargo:  "
-     "65\n\tFuel:  140\tEngines:  2\n\tTech:  3\tCrew:  370\n\tCost:  285\nUsed By:\n\tEmp"},
-    {109, "VPL109.BMP",
-     "Description:\n\tSuper Star Carrier\n\tBeams:  6\tFighters:  4\n\tMass:  250\tCargo:  "
-     "180\n\tFuel:  240\tEngines:  2\n\tTech:  5\tCrew:  352\n\tCost:  320\nUsed By:\n\tEmp"},
-    {110, "VPL110.BMP",
-     "Description:\n\tSuper Star Destroyer\n\tBeams:  8\tFighters:  3\n\tMass:  250\tCargo:  "
-     "80\n\tFuel:  180\tEngines:  2\n\tTech:  6\tCrew:  458\n\tCost:  390\nUsed By:\n\tEmp"},
     {111, "VPL111.BMP", "Description:\n\tStarbase Fighter for\n\tThe Evil Empire (Player\n\t8)"},
-    {112, "VPL112.BMP",
-     "Description:\n\tSuper Star Cruiser\n\tBeams:  8\tFighters:  4\n\tMass:  270\tCargo:  "
-     "110\n\tFuel:  450\tEngines:  2\n\tTech:  9\tCrew:  578\n\tCost:  490\nUsed By:\n\tEmp"},
-    {113, "VPL113.BMP",
-     "Description:\n\tSuper Star Carrier II\n\tBeams:  6\tFighters:  4\n\tMass:  250\tCargo:  "
-     "220\n\tFuel:  350\tEngines:  2\n\tTech:  5\tCrew:  352\n\tCost:  320\nUsed By:\n\tEmp"},
-    {114, "VPL114.BMP",
-     "Description:\n\tSapphire Class Space Ship\n\tBeams:  1\tTorpedoes:  1\n\tMass:  57\tCargo:  "
-     "30\n\tFuel:  120\tEngines:  1\n\tTech:  5\tCrew:  20\n\tCost:  390\nUsed By:\n\tEmp"},
     {115, "VPL115.BMP", "Description:\n\tRace Logo for The Evil\n\tEmpire (Player 8)"},
     {116, "VPL116.BMP", "Description:\n\tRace Picture for The\n\tEvil Empire (Player 8)"},
-    {117, "VPL117.BMP",
-     "Description:\n\tCat's Paw Class Destroyer\n\tBeams:  4\tTorpedoes:  2\n\tMass:  120\tCargo:  "
-     "300\n\tFuel:  300\tEngines:  2\n\tTech:  2\tCrew:  258\n\tCost:  120\nUsed By:\n\tRob"},
-    {118, "VPL118.BMP",
-     "Description:\n\tGolem Class Baseship\n\tBeams:  6\tFighters:  10\n\tMass:  850\tCargo:  "
-     "300\n\tFuel:  2000\tEngines:  8\n\tTech:  10\tCrew:  1958\n\tCost:  990\nUsed By:\n\tRob"},
-    {119, "VPL119.BMP",
-     "Description:\n\tPawn Class Baseship\n\tBeams:  2\tFighters:  2\n\tMass:  260\tCargo:  "
-     "40\n\tFuel:  720\tEngines:  2\n\tTech:  3\tCrew:  358\n\tCost:  130\nUsed By:\n\tRob"},
-    {120, "VPL120.BMP",
-     "Description:\n\tCybernaut Class Baseship\n\tBeams:  3\tFighters:  5\n\tMass:  340\tCargo:  "
-     "50\n\tFuel:  980\tEngines:  4\n\tTech:  4\tCrew:  558\n\tCost:  150\nUsed By:\n\tRob"},
-    {121, "VPL121.BMP",
-     "Description:\n\tInstrumentality Class Baseship\n\tBeams:  4\tFighters:  7\n\tMass:  "
-     "350\tCargo:  80\n\tFuel:  980\tEngines:  4\n\tTech:  6\tCrew:  958\n\tCost:  390\nUsed "
-     "By:\n\tRob"},
-    {122, "VPL122.BMP",
-     "Description:\n\tAutoma Class Baseship\n\tBeams:  4\tFighters:  8\n\tMass:  560\tCargo:  "
-     "200\n\tFuel:  1480\tEngines:  6\n\tTech:  9\tCrew:  1258\n\tCost:  690\nUsed By:\n\tRob"},
-    {123, "VPL123.BMP",
-     "Description:\n\tCybernaut B Class Baseship\n\tBeams:  3\tFighters:  5\n\tMass:  340\tCargo:  "
-     "50\n\tFuel:  980\tEngines:  3\n\tTech:  4\tCrew:  558\n\tCost:  190\nUsed By:\n\tRob"},
-    {124, "VPL124.BMP",
-     "Description:\n\tIron Slave Class Baseship\n\tBeams:  1\tFighters:  2\n\tMass:  60\tCargo:  "
-     "70\n\tFuel:  320\tEngines:  1\n\tTech:  2\tCrew:  258\n\tCost:  80\nUsed By:\n\tCyb, Rob"},
     {125, "VPL125.BMP", "Description:\n\tStarbase Fighter for\n\tThe Robots (Player 9)"},
     {126, "VPL126.BMP", "Description:\n\tRace Logo for The\n\tRobots (Player 9)"},
     {127, "VPL127.BMP", "Description:\n\tRace Picture for The\n\tRobots (Player 9)"},
-    {128, "VPL128.BMP",
-     "Description:\n\tSage Class Frigate\n\tBeams:  4\tTorpedoes:  2\n\tMass:  100\tCargo:  "
-     "50\n\tFuel:  150\tEngines:  2\n\tTech:  5\tCrew:  79\n\tCost:  170\nUsed By:\n\tReb, Col"},
-    {129, "VPL129.BMP",
-     "Description:\n\tFalcon Class Escort\n\tBeams:  2\tTorpedoes:  0\n\tMass:  30\tCargo:  "
-     "120\n\tFuel:  150\tEngines:  1\n\tTech:  2\tCrew:  27\n\tCost:  50\nUsed By:\n\tReb"},
     {130, "VPL130.BMP", "Description:\n\tStarbase Fighter for\n\tThe Rebels (Player 10)"},
-    {131, "VPL131.BMP",
-     "Description:\n\tGaurdian Class Destroyer\n\tBeams:  3\tTorpedoes:  6\n\tMass:  80\tCargo:  "
-     "20\n\tFuel:  120\tEngines:  1\n\tTech:  4\tCrew:  275\n\tCost:  180\nUsed By:\n\tReb"},
-    {132, "VPL132.BMP",
-     "Description:\n\tTranquility Class Cruiser\n\tBeams:  4\tTorpedoes:  2\n\tMass:  160\tCargo:  "
-     "380\n\tFuel:  460\tEngines:  2\n\tTech:  6\tCrew:  330\n\tCost:  140\nUsed By:\n\tReb, Col"},
-    {133, "VPL133.BMP",
-     "Description:\n\tArmored Transport\n\tBeams:  1\tTorpedoes:  0\n\tMass:  68\tCargo:  "
-     "200\n\tFuel:  250\tEngines:  2\n\tTech:  4\tCrew:  126\n\tCost:  35\nUsed By:\n\tReb"},
-    {134, "VPL134.BMP",
-     "Description:\n\tSmall Transport\n\tBeams:  2\tTorpedoes:  0\n\tMass:  30\tCargo:  "
-     "50\n\tFuel:  180\tEngines:  1\n\tTech:  4\tCrew:  15\n\tCost:  25\nUsed By:\n\tReb"},
-    {135, "VPL135.BMP",
-     "Description:\n\tIron Lady Class Frigate\n\tBeams:  8\tTorpedoes:  2\n\tMass:  150\tCargo:  "
-     "60\n\tFuel:  210\tEngines:  2\n\tTech:  9\tCrew:  99\n\tCost:  290\nUsed By:\n\tReb, Col"},
-    {136, "VPL136.BMP",
-     "Description:\n\tMedium Transport\n\tBeams:  2\tTorpedoes:  0\n\tMass:  30\tCargo:  "
-     "180\n\tFuel:  180\tEngines:  1\n\tTech:  4\tCrew:  15\n\tCost:  25\nUsed By:\n\tReb"},
-    {137, "VPL137.BMP",
-     "Description:\n\tRush Class Heavy Carrier\n\tBeams:  5\tFighters:  10\n\tMass:  645\tCargo:  "
-     "390\n\tFuel:  1550\tEngines:  6\n\tTech:  10\tCrew:  1858\n\tCost:  987\nUsed By:\n\tReb"},
     {138, "VPL138.BMP", "Description:\n\tRace Logo for The\n\tRebels (Player 10)"},
     {139, "VPL139.BMP", "Description:\n\tRace Picture for The\n\tRebels (Player 10)"},
-    {140, "VPL140.BMP",
-     "Description:\n\tLittle Joe Class Escort\n\tBeams:  6\tTorpedoes:  0\n\tMass:  65\tCargo:  "
-     "20\n\tFuel:  85\tEngines:  1\n\tTech:  2\tCrew:  175\n\tCost:  50\nUsed By:\n\tCol"},
-    {141, "VPL141.BMP",
-     "Description:\n\tAries Class Transport\n\tBeams:  2\tTorpedoes:  0\n\tMass:  69\tCargo:  "
-     "260\n\tFuel:  260\tEngines:  2\n\tTech:  5\tCrew:  226\n\tCost:  65\nUsed By:\n\tCol"},
-    {142, "VPL142.BMP",
-     "Description:\n\tCobol Class Research Cruiser\n\tBeams:  4\tTorpedoes:  2\n\tMass:  "
-     "115\tCargo:  250\n\tFuel:  450\tEngines:  2\n\tTech:  4\tCrew:  286\n\tCost:  150\nUsed "
-     "By:\n\tCol"},
-    {143, "VPL143.BMP",
-     "Description:\n\tVendetta B Class Frigate\n\tBeams:  4\tTorpedoes:  4\n\tMass:  100\tCargo:  "
-     "30\n\tFuel:  140\tEngines:  1\n\tTech:  5\tCrew:  99\n\tCost:  140\nUsed By:\n\tReb, Col"},
-    {144, "VPL144.BMP",
-     "Description:\n\tVirgo Class Battlestar\n\tBeams:  10\tFighters:  8\n\tMass:  625\tCargo:  "
-     "290\n\tFuel:  1550\tEngines:  8\n\tTech:  10\tCrew:  1858\n\tCost:  887\nUsed By:\n\tCol"},
     {145, "VPL145.BMP",
      "Description:\n\tStarbase Fighter for\n\tThe Colonies of Man\n\t(Player 11)"},
-    {146, "VPL146.BMP",
-     "Description:\n\tTaurus Class Transport\n\tBeams:  2\tTorpedoes:  0\n\tMass:  50\tCargo:  "
-     "120\n\tFuel:  590\tEngines:  1\n\tTech:  1\tCrew:  180\n\tCost:  50\nUsed By:\n\tReb, Col"},
-    {147, "VPL147.BMP",
-     "Description:\n\tScorpius Class Light Carrier\n\tBeams:  4\tFighters:  2\n\tMass:  "
-     "315\tCargo:  90\n\tFuel:  250\tEngines:  4\n\tTech:  6\tCrew:  958\n\tCost:  287\nUsed "
-     "By:\n\tCol"},
-    {148, "VPL148.BMP",
-     "Description:\n\tDeth Specula Armoured Frigate\n\tBeams:  6\tTorpedoes:  4\n\tMass:  "
-     "153\tCargo:  50\n\tFuel:  180\tEngines:  2\n\tTech:  6\tCrew:  240\n\tCost:  180\n\t< Can "
-     "Cloak >\nUsed By:\n\tReb, Col"},
-    {149, "VPL149.BMP",
-     "Description:\n\tSkyfire Class Transport\n\tBeams:  4\tTorpedoes:  2\n\tMass:  150\tCargo:  "
-     "750\n\tFuel:  370\tEngines:  2\n\tTech:  5\tCrew:  270\n\tCost:  250\nUsed By:\n\tReb, Col"},
     {150, "VPL150.BMP", "Description:\n\tRace Picture for The\n\tColonies of Man (Player\n\t11)"},
     {151, "VPL151.BMP", "Description:\n\tRace Logo for The\n\tColonies of Man (Player\n\t11)"},
-    {152, "VPL152.BMP",
-     "Description:\n\tMerlin Class Alchemy Ship\n\tBeams:  8\tTorpedoes:  0\n\tMass:  920\tCargo:  "
-     "2700\n\tFuel:  450\tEngines:  10\n\tTech:  10\tCrew:  120\n\tCost:  840\nUsed By:\n\tAll"},
-    {153, "VPL153.BMP",
-     "Description:\n\tNeutronic Refinery Ship\n\tBeams:  6\tTorpedoes:  0\n\tMass:  712\tCargo:  "
-     "1050\n\tFuel:  800\tEngines:  10\n\tTech:  9\tCrew:  190\n\tCost:  970\nUsed By:\n\tAll"},
     {1000, "VPL23.BMP", "Description:\n\tStarbase Bitmap"},
     {1001, "C8PROBE.BMP", "Description:\n\tProbe Bitmap"},
     {1002, "VPL35.BMP", "Description:\n\tMines Bitmap"},
@@ -609,6 +502,55 @@ const std::vector<BitmapRow> kRows = {
     {5244, "VPL244.BMP", "Planet"},
 };
 
+std::string shipDescription(const Ship& ship)
+{
+    std::string text = "Description:\n\t";
+    text += ship.name;
+    text += "\n\tBeams:  ";
+    text += ship.beams;
+    text += ship.carrier ? "\tFighters:  " : "\tTorpedoes:  ";
+    text += ship.torpedoes;
+    text += "\n\tMass:  ";
+    text += ship.mass;
+    text += "\tCargo:  ";
+    text += ship.cargo;
+    text += "\n\tFuel:  ";
+    text += ship.fuel;
+    text += "\tEngines:  ";
+    text += ship.engines;
+    text += "\n\tTech:  ";
+    text += ship.tech;
+    text += "\tCrew:  ";
+    text += ship.crew;
+    text += "\n\tCost:  ";
+    text += ship.cost;
+    if (ship.cloaks)
+        text += "\n\t< Can Cloak >";
+    text += "\nUsed By:\n\t";
+    text += ship.usedBy;
+    return text;
+}
+
+// The rows in ascending number order, the ships' texts built once.
+const std::vector<BitmapRow>& rows()
+{
+    static const std::vector<std::string> shipTexts = [] {
+        std::vector<std::string> texts;
+        for (const Ship& ship : kShips)
+            texts.push_back(shipDescription(ship));
+        return texts;
+    }();
+    static const std::vector<BitmapRow> all = [] {
+        std::vector<BitmapRow> list(std::begin(kOtherRows), std::end(kOtherRows));
+        for (std::size_t i = 0; i < std::size(kShips); ++i)
+            list.push_back({kShips[i].number, kShips[i].fileName, shipTexts[i].c_str()});
+        std::sort(list.begin(), list.end(),
+                  [](const BitmapRow& a, const BitmapRow& b) { return a.number < b.number; });
+        return list;
+    }();
+    return all;
+}
+
 // The two lookup tables, keyed as the catalogue keys them.
 struct Tables
 {
@@ -620,7 +562,7 @@ const Tables& tables()
 {
     static const Tables built = [] {
         Tables t;
-        for (const BitmapRow& row : kRows) {
+        for (const BitmapRow& row : rows()) {
             t.descriptions.emplace(row.number + kDescriptionKeyOffset, row.description);
             t.fileNames.emplace(row.number + kFileNameKeyOffset, row.fileName);
         }
@@ -663,5 +605,5 @@ std::string bitmapFileName(int bitmapNumber)
 
 const std::vector<BitmapRow>& bitmapRows()
 {
-    return kRows;
+    return rows();
 }

@@ -204,3 +204,20 @@ TEST(BitmapCatalogueTest, ShipTextsFollowTheLayout)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BitmapCatalogueTest, DescriptionsSpellTheRacesAsTheListDoes)
+{
+    for (const BitmapRow& row : bitmapRows()) {
+        const std::string text = row.description;
+        EXPECT_EQ(text.find("Fascists"), std::string::npos) << row.number;
+        EXPECT_EQ(text.find("Bird Men"), std::string::npos) << row.number;
+        EXPECT_EQ(text.find("Bird\n"), std::string::npos) << row.number;
+    }
+    EXPECT_NE(describeBitmap(53).find("The\n\tBirdmen"), std::string::npos);
+    EXPECT_NE(describeBitmap(70).find("The\n\tFacists"), std::string::npos);
+    EXPECT_NE(describeBitmap(82).find("The Birdmen and The\n\tFacists"), std::string::npos);
+}
+
+} // namespace

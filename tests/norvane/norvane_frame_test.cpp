@@ -74,7 +74,8 @@ TEST_F(NorvaneFrameTest, WindowMenusAndAbout)
     ASSERT_EQ(menuBarAction(frame, q("&File"))->menu()->actions().size(), 1);
     EXPECT_EQ(menuBarAction(frame, q("&File"))->menu()->actions()[0]->text(), q("E&xit"));
     ASSERT_EQ(menuBarAction(frame, q("&Help"))->menu()->actions().size(), 1);
-    EXPECT_EQ(menuBarAction(frame, q("&Help"))->menu()->actions()[0]->text(), q("&About Norvane..."));
+    EXPECT_EQ(menuBarAction(frame, q("&Help"))->menu()->actions()[0]->text(),
+              q("&About Norvane..."));
 
     NorvaneAboutDialog about(&frame);
     EXPECT_EQ(about.windowTitle(), q("About Norvane"));

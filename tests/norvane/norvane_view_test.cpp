@@ -57,7 +57,8 @@ protected:
 
     fs::path game(int k) const
     {
-        return m_temp / "WinPlan/bmp" / bitmapFileName(categoryList(0)[static_cast<std::size_t>(k)]);
+        return m_temp / "WinPlan/bmp" /
+               bitmapFileName(categoryList(0)[static_cast<std::size_t>(k)]);
     }
     fs::path backup(int k) const
     {
@@ -248,9 +249,8 @@ TEST_F(NorvaneViewTest, ReleasesThatReplaceNothing)
     // Outside every slot; on the right and bottom edges, which belong outside.
     const QWidget* slot = m_view.slotPicture(0);
     const QPoint topLeft = m_view.mapFromGlobal(slot->mapToGlobal(QPoint(0, 0)));
-    for (const QPoint target : {QPoint(2, 2),
-                                topLeft + QPoint(slot->width(), 5),
-                                topLeft + QPoint(5, slot->height())}) {
+    for (const QPoint target :
+         {QPoint(2, 2), topLeft + QPoint(slot->width(), 5), topLeft + QPoint(5, slot->height())}) {
         dragTo(0, target);
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     }
@@ -343,7 +343,8 @@ TEST_F(NorvaneViewTest, ABitmapDroppedFromTheFileManager)
     start();
     writeBitmap(m_temp / "desktop/mine.BMP", Qt::cyan);
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((m_temp / "desktop/mine.BMP").string()))});
+    data.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString((m_temp / "desktop/mine.BMP").string()))});
     const QPoint onSlot = centreOf(m_view.slotPicture(0), &m_view);
 
     QDragEnterEvent enter(onSlot, Qt::CopyAction, &data, Qt::LeftButton, {});
