@@ -1,7 +1,10 @@
-// Sorting at full speed: a folder of 30 24-megapixel JPEGs in the sorting view at 1280 × 800;
-// the time from a destination click to the next picture painted, against the fitted decode of
-// such a picture alone. The view's own part (listing, selection, status, the file move) must
-// stay under 10 % of the decode; resident memory must not grow with the pictures sorted.
+// Sorting at full speed: a folder of 24-megapixel JPEGs in the sorting view at 1280 × 800;
+// the time from a destination click to the next picture painted. Without preloading, against
+// the fitted decode of such a picture alone: the view's own part (listing, selection, status,
+// the file move) must stay under 10 % of the decode, and resident memory must not grow with
+// the pictures sorted. With preloading, for a user who looks at each picture for at least one
+// decode's time: 16 ms at most; also shown for a user who clicks as fast as pictures come, and
+// the resident memory after 100 pictures.
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -34,6 +38,8 @@ constexpr int kPictures = 30;
 constexpr int kTimedClicks = 20;
 constexpr double kViewShareOfDecode = 0.10;
 constexpr double kMemoryGrowth = 1.10; // after 30 moves against after 10
+constexpr int kPreloadPictures = 100;
+constexpr double kPreloadedClickMs = 16; // median, with the next picture decoded ahead
 
 // A landscape-like 24-megapixel photo, as the picture benchmark makes it.
 void makePhoto(const fs::path& file)
@@ -102,68 +108,148 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-double g_clickMs = 0, g_decodeMs = 0, g_growth = 0;
+double g_clickMs = 0, g_decodeMs = 0, g_growth = 0, g_preloadedMs = 0;
 
-void sortClicks(benchmark::State& state)
+// A folder of `count` names for the one photo (hard links: the same bytes, one copy on disk).
+void fillFolder(const fs::path& in, int count)
+{
+    fs::create_directories(in);
+    if (!fs::exists(in / "photo000.jpg"))
+        makePhoto(in / "photo000.jpg");
+    for (int i = 1; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "photo%03d.jpg", i);
+        if (!fs::exists(in / name))
+            fs::create_hard_link(in / "photo000.jpg", in / name);
+    }
+}
+
+void moveBack(const fs::path& out, const fs::path& in)
+{
+    for (const auto& entry : fs::directory_iterator(out))
+        fs::rename(entry.path(), in / entry.path().filename());
+}
+
+// How the user clicks: without preloading; waiting at least one fitted decode between clicks;
+// as fast as the pictures come.
+enum class Pace
+{
+    NoPreload,
+    Waiting,
+    Fast,
+};
+
+struct SortRun
+{
+    double medianClickMs = 0;
+    long residentKb10 = 0;
+    long residentKbEnd = 0;
+};
+
+SortRun sortFolder(int pictures, int timed, Pace pace, double waitMs)
 {
     const fs::path in = bench::scratch() / "in";
     const fs::path out = bench::scratch() / "sorted";
-    fs::create_directories(in);
-    makePhoto(in / "photo00.jpg");
-    for (int i = 1; i < kPictures; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "photo%02d.jpg", i);
-        fs::copy_file(in / "photo00.jpg", in / name);
-    }
-    for (auto _ : state) {
-        BenchSettings settings(out.string());
-        QuietFrame frame;
-        CTessalineView view(settings, frame, ShellServices{});
-        view.resize(1280, 800);
-        view.initialise();
-        view.show();
-        view.tree()->SelectPath(in.string());
-        view.list()->SelectIndex(0, true);
-        view.repaint();
-        const QSize area = view.picture()->size();
+    fillFolder(in, pictures);
+    BenchSettings settings(out.string());
+    QuietFrame frame;
+    CTessalineView view(settings, frame, ShellServices{});
+    view.setPreloading(pace != Pace::NoPreload);
+    view.resize(1280, 800);
+    view.initialise();
+    view.show();
+    view.tree()->SelectPath(in.string());
+    view.list()->SelectIndex(0, true);
+    view.repaint();
 
-        std::vector<double> clicks, decodes;
-        long afterTen = 0;
-        for (int click = 0; click < kPictures; ++click) {
-            const auto start = std::chrono::steady_clock::now();
-            view.sendToTarget(0, false);
-            view.repaint(); // the next picture painted
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            if (click < kTimedClicks)
-                clicks.push_back(took.count());
-            if (click == 9)
-                afterTen = residentKilobytes();
+    SortRun run;
+    std::vector<double> clicks;
+    for (int click = 0; click < pictures; ++click) {
+        if (pace == Pace::Waiting) {
+            // The user looks at the picture for as long as one decode takes, or longer.
+            const auto until = std::chrono::steady_clock::now() +
+                               std::chrono::duration<double, std::milli>(waitMs);
+            while (std::chrono::steady_clock::now() < until || !view.pictureCache().isIdle())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        } else if (pace == Pace::Fast) {
+            QCoreApplication::processEvents(); // what has arrived, and nothing more
         }
-        const long afterThirty = residentKilobytes();
-        for (int i = 0; i < kTimedClicks; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            LoadedPicture picture = PictureLoader::load(out / "photo00.jpg", area);
-            benchmark::DoNotOptimize(picture.image.constBits());
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            decodes.push_back(took.count());
-        }
-        g_clickMs = median(clicks);
-        g_decodeMs = median(decodes);
-        g_growth = static_cast<double>(afterThirty) / static_cast<double>(afterTen);
+        const auto start = std::chrono::steady_clock::now();
+        view.sendToTarget(0, false);
+        view.repaint(); // the next picture painted
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        if (click < timed)
+            clicks.push_back(took.count());
+        if (click == 9)
+            run.residentKb10 = residentKilobytes();
+    }
+    run.residentKbEnd = residentKilobytes();
+    run.medianClickMs = median(clicks);
+    moveBack(out, in);
+    return run;
+}
+
+double fittedDecodeMs(QSize area)
+{
+    const fs::path in = bench::scratch() / "in";
+    fillFolder(in, 1);
+    std::vector<double> decodes;
+    for (int i = 0; i < kTimedClicks; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        LoadedPicture picture = PictureLoader::load(in / "photo000.jpg", area);
+        benchmark::DoNotOptimize(picture.image.constBits());
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        decodes.push_back(took.count());
+    }
+    return median(decodes);
+}
+
+QSize pictureArea()
+{
+    BenchSettings settings({});
+    QuietFrame frame;
+    CTessalineView view(settings, frame, ShellServices{});
+    view.resize(1280, 800);
+    view.initialise();
+    return view.picture()->size();
+}
+
+void sortClicks(benchmark::State& state)
+{
+    for (auto _ : state) {
+        g_decodeMs = fittedDecodeMs(pictureArea());
+        const SortRun run = sortFolder(kPictures, kTimedClicks, Pace::NoPreload, 0);
+        g_clickMs = run.medianClickMs;
+        g_growth = static_cast<double>(run.residentKbEnd) / static_cast<double>(run.residentKb10);
         state.counters["click_ms"] = g_clickMs;
         state.counters["decode_ms"] = g_decodeMs;
         state.counters["view_share"] = (g_clickMs - g_decodeMs) / g_decodeMs;
         state.counters["goal_view_share"] = kViewShareOfDecode;
-        state.counters["rss_kb_10"] = static_cast<double>(afterTen);
-        state.counters["rss_kb_30"] = static_cast<double>(afterThirty);
-        // Back for another round.
-        for (const auto& entry : fs::directory_iterator(out))
-            fs::rename(entry.path(), in / entry.path().filename());
+        state.counters["rss_kb_10"] = static_cast<double>(run.residentKb10);
+        state.counters["rss_kb_30"] = static_cast<double>(run.residentKbEnd);
     }
 }
 BENCHMARK(sortClicks)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// With the next picture decoded ahead: the user who looks at each picture, and the one who
+// clicks as fast as pictures come; resident memory after 100 pictures sorted.
+void sortPreloaded(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double decodeMs = fittedDecodeMs(pictureArea());
+        const SortRun waiting = sortFolder(kPictures, kTimedClicks, Pace::Waiting, decodeMs);
+        const SortRun fast = sortFolder(kPreloadPictures, kPreloadPictures, Pace::Fast, 0);
+        g_preloadedMs = waiting.medianClickMs;
+        state.counters["click_ms_waiting"] = waiting.medianClickMs;
+        state.counters["goal_click_ms_waiting"] = kPreloadedClickMs;
+        state.counters["click_ms_fast"] = fast.medianClickMs;
+        state.counters["decode_ms"] = decodeMs;
+        state.counters["rss_kb_100"] = static_cast<double>(fast.residentKbEnd);
+    }
+}
+BENCHMARK(sortPreloaded)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -177,6 +263,8 @@ int main(int argc, char** argv)
              std::max((g_clickMs - g_decodeMs) / std::max(g_decodeMs, 1e-9), 1e-6),
              kViewShareOfDecode},
             {"resident memory after 30 moves / after 10", g_growth, kMemoryGrowth},
+            {"click to next picture painted, preloaded, user waiting one decode (median ms)",
+             g_preloadedMs, kPreloadedClickMs},
         };
     });
 }

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "picture_cache.h"
+
 namespace {
 
 // How long the area must keep its size before a grown picture is decoded again: longer than
@@ -60,8 +62,19 @@ void CImageControl::reload()
 {
     m_redecodeTimer.stop();
     m_scaled = {};
-    m_picture =
-        m_path.empty() ? LoadedPicture{} : PictureLoader::load(m_path, m_fit ? size() : QSize());
+    m_picture = {};
+    if (m_path.empty())
+        return;
+    const std::string path = m_path.string();
+    if (m_cache) {
+        if (std::optional<LoadedPicture> ready = m_cache->find(path, decodeArea())) {
+            m_picture = std::move(*ready);
+            return;
+        }
+    }
+    m_picture = PictureLoader::load(m_path, decodeArea());
+    if (m_cache)
+        m_cache->store(path, decodeArea(), m_picture);
 }
 
 int CImageControl::GetImageType() const
@@ -130,6 +143,8 @@ void CImageControl::redecodeIfStillNeeded()
         return;
     m_picture = std::move(larger);
     m_scaled = {};
+    if (m_cache)
+        m_cache->store(m_path.string(), decodeArea(), m_picture);
     update();
     Q_EMIT pictureRedecoded();
 }

@@ -10,6 +10,8 @@
 
 #include "picture_loader.h"
 
+class PictureCache;
+
 // The picture display both programs use: loads a picture file, keeps it decoded, and draws it
 // fitted to the area and/or centred. The queries describe the file as loaded last.
 class CImageControl : public QWidget
@@ -27,6 +29,12 @@ public:
     int GetBitsPerPixel() const;
     qint64 GetImageWidth() const;
     qint64 GetImageHeight() const;
+    // Pictures decoded ahead of need: taken from there while their files are unchanged, and
+    // what the control decodes itself is kept there too. Not owned; may be null.
+    void setPictureCache(PictureCache* cache) { m_cache = cache; }
+    // The area a picture is decoded for: the control's size when fitted, else none (full size).
+    QSize decodeArea() const { return m_fit ? size() : QSize(); }
+
     // Palettes do not exist here; kept for callers that ask.
     bool QueryNewPalette() { return false; }
 
@@ -55,6 +63,7 @@ private:
     bool needsLargerDecode() const;
     void redecodeIfStillNeeded();
 
+    PictureCache* m_cache = nullptr;
     bool m_fit = false;
     bool m_center = false;
     std::filesystem::path m_path;

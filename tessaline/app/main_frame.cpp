@@ -231,6 +231,14 @@ void CMainFrame::updateCommandStates()
             state.checked = statusBar()->isVisibleTo(this);
         if (action->isEnabled() != state.enabled)
             action->setEnabled(state.enabled);
+        if (!state.text.empty()) {
+            // The key shown after the tab stays as the menu gave it.
+            const QString fixed = action->text();
+            const qsizetype tab = fixed.indexOf(u'\t');
+            const QString text = uiText(state.text) + (tab >= 0 ? fixed.mid(tab) : QString());
+            if (text != fixed)
+                action->setText(text);
+        }
         if (action->isCheckable() && action->isChecked() != state.checked)
             action->setChecked(state.checked);
     }

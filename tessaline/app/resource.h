@@ -107,6 +107,8 @@ inline constexpr std::array kMenuLayout = {
     MenuEntry{0, "&File", true},
     MenuEntry{cmd::kAppExit, "E&xit"},
     MenuEntry{0, "&Edit", true},
+    MenuEntry{cmd::kEditUndo, "&Undo\tCtrl+Z"},
+    MenuEntry{cmd::kSeparator, ""},
     MenuEntry{cmd::kClearPicture, "C&lear Picture\tEsc"},
     MenuEntry{cmd::kDeletePicture, "Delete Picture\tDel"},
     MenuEntry{cmd::kDeleteFilespec, "Delete Filespec\tCtrl + D"},
@@ -139,6 +141,7 @@ inline constexpr std::array kAccelerators = {
     Accelerator{"Esc", cmd::kClearPicture},      Accelerator{"F5", cmd::kRefresh},
     Accelerator{"Shift+Home", cmd::kGoHome},     Accelerator{"Space", cmd::kToggleResize},
     Accelerator{"Up", cmd::kPreviousImage},      Accelerator{"Ctrl+W", cmd::kScanDirectory},
+    Accelerator{"Ctrl+Z", cmd::kEditUndo},
 };
 
 namespace profile_names {

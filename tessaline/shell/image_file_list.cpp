@@ -153,6 +153,8 @@ void ImageFileList::ShowCurrentPicture()
     }
     m_pictureShown = true;
     UpdateStatus();
+    if (m_shownHandler)
+        m_shownHandler();
 }
 
 void ImageFileList::UpdateStatus()

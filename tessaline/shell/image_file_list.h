@@ -28,6 +28,8 @@ public:
     CImageControl* ImageControl = nullptr;
 
     void setStatusHandler(StatusHandler handler) { m_statusHandler = std::move(handler); }
+    // Told each time a file has become current and was shown (or opened).
+    void setShownHandler(std::function<void()> handler) { m_shownHandler = std::move(handler); }
 
     void ShowCurrentPicture();
     void SelectIndex(int index, bool select);
@@ -65,4 +67,5 @@ private:
     std::string m_statusText;
     std::string m_givenUp; // a transfer given up for a taken name, told in pane 0
     StatusHandler m_statusHandler;
+    std::function<void()> m_shownHandler;
 };

@@ -1,5 +1,7 @@
 #include "namespace_list_view.h"
 
+#include <ctime>
+
 #include <new>
 
 #include <QApplication>
@@ -232,7 +234,8 @@ bool CNamespaceListView::afterRemovalAttempt()
     return true;
 }
 
-bool CNamespaceListView::runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo)
+bool CNamespaceListView::runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo,
+                                          std::function<void(const std::string&, bool)> deleted)
 {
     if (m_current.path.empty())
         return false;
@@ -241,7 +244,23 @@ bool CNamespaceListView::runOnCurrentFile(FileOp op, const std::string& destinat
     context.confirmPermanentDelete = [this](const FileError& refusal) {
         return askPermanentDelete(refusal);
     };
+    context.deleted = std::move(deleted);
     ShellFileOperation(op, m_current.path, destination, allowUndo, context);
+    return true;
+}
+
+void CNamespaceListView::recordUndo(UndoStep step)
+{
+    if (m_undoRecorder && !step.items.empty())
+        m_undoRecorder(std::move(step));
+}
+
+bool CNamespaceListView::selectPath(const std::string& path)
+{
+    const int row = m_model.rowOfPath(path);
+    if (row < 0)
+        return false;
+    SelectItem(row, true);
     return true;
 }
 
@@ -259,19 +278,37 @@ bool CNamespaceListView::askPermanentDelete(const FileError& refusal)
 
 bool CNamespaceListView::DeleteCurrentFile(bool allowUndo)
 {
-    return runOnCurrentFile(FileOp::Delete, {}, allowUndo) && afterRemovalAttempt();
+    UndoStep step;
+    const long long from = std::time(nullptr);
+    const bool ran =
+        runOnCurrentFile(FileOp::Delete, {}, allowUndo, [&](const std::string& path, bool trashed) {
+            step.kind = trashed ? UndoKind::Trash : UndoKind::DeleteForGood;
+            step.items.push_back(deletedItem(path, from, std::time(nullptr)));
+        });
+    recordUndo(std::move(step));
+    return ran && afterRemovalAttempt();
 }
 
 bool CNamespaceListView::MoveCurrentFile(const std::string& folder)
 {
-    return runOnCurrentFile(FileOp::Move, folder, false) && afterRemovalAttempt();
+    const std::string source = m_current.path;
+    const std::string target = joinPath(folder, fileNameOf(source));
+    if (!runOnCurrentFile(FileOp::Move, folder, false))
+        return false;
+    if (!fileStatus(source, false) && fileStatus(target, false))
+        recordUndo(undoStepOf(UndoKind::Move, source, target));
+    return afterRemovalAttempt();
 }
 
 bool CNamespaceListView::CopyCurrentFile(const std::string& folder)
 {
+    const std::string source = m_current.path;
     if (!runOnCurrentFile(FileOp::Copy, folder, false))
         return false;
-    const bool copied = pathExists(joinPath(folder, fileNameOf(m_current.path)));
+    const std::string copy = joinPath(folder, fileNameOf(source));
+    const bool copied = pathExists(copy);
+    if (copied)
+        recordUndo(undoStepOf(UndoKind::Copy, source, copy));
     SelectItem(indexAfterCopy(m_current.index, copied, m_model.rowCount()), true);
     return copied;
 }
@@ -308,6 +345,7 @@ void CNamespaceListView::SetItemLabel(int index, const QString& text)
                        {.reporter = m_services.errors, .replaceExisting = replace});
     if (pathExists(oldPath))
         return; // the rename failed: the old label stays
+    recordUndo(undoStepOf(UndoKind::Rename, oldPath, newPath));
     // A file the rename replaced is gone from the folder, and so from the list.
     if (const int replaced = m_model.rowOfPath(newPath); replaced != -1 && replaced != index) {
         RemoveItem(replaced);

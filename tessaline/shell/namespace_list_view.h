@@ -10,6 +10,7 @@
 #include "folder_watch.h"
 #include "shell_file_operation.h"
 #include "shell_services.h"
+#include "undo_history.h"
 
 class CNamespaceTreeView;
 
@@ -37,6 +38,11 @@ public:
     // The folder the list shows; empty before the first fill.
     const std::string& shownFolder() const { return m_model.folder(); }
     QString itemLabel(int row) const { return m_model.item(row).label; }
+    // The path of item `row`; empty outside the list.
+    std::string itemPath(int row) const
+    {
+        return row >= 0 && row < itemCount() ? m_model.pathOf(row) : std::string();
+    }
     bool isEditingLabel() const { return state() == EditingState; }
 
     void SelectItem(int index, bool select);
@@ -45,6 +51,14 @@ public:
     bool CopyCurrentFile(const std::string& folder);
 
     const ShellServices& services() const { return m_services; }
+    // Told of every change the list makes to files (move, copy, deletion, rename), so it can
+    // be taken back.
+    void setUndoRecorder(std::function<void(UndoStep)> recorder)
+    {
+        m_undoRecorder = std::move(recorder);
+    }
+    // Makes the item of `path` current, when the list shows it.
+    bool selectPath(const std::string& path);
 
     // Gives the keyboard back to the list, on `row`, after a label edit.
     void focusItemAfterEdit(int row);
@@ -72,7 +86,9 @@ protected:
 
 private:
     // Runs one request on the current file; false when there is none.
-    bool runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo);
+    bool runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo,
+                          std::function<void(const std::string&, bool)> deleted = nullptr);
+    void recordUndo(UndoStep step);
     bool afterRemovalAttempt();
     // The trash refused the file: whether the user wants it deleted for good (default No).
     bool askPermanentDelete(const FileError& refusal);
@@ -87,6 +103,7 @@ private:
     void tell(const QString& text);
 
     ShellServices m_services;
+    std::function<void(UndoStep)> m_undoRecorder;
     FolderItemModel m_model;
     CNamespaceTreeView* m_tree = nullptr;
     std::vector<std::string> m_extensions;

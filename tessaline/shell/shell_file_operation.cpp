@@ -145,8 +145,11 @@ bool Request::deleteOne(const std::string& path, bool allowUndo)
     if (allowUndo) {
         std::error_code error;
         std::string detail;
-        if (moveToTrash(path, error, detail))
+        if (moveToTrash(path, error, detail)) {
+            if (m_context.deleted)
+                m_context.deleted(path, true);
             return true;
+        }
         const FileError refusal{m_op, path, m_destination, error, std::move(detail), true};
         const bool stillThere = error != std::errc::no_such_file_or_directory;
         if (!stillThere || !m_context.confirmPermanentDelete)
@@ -154,7 +157,11 @@ bool Request::deleteOne(const std::string& path, bool allowUndo)
         if (!m_context.confirmPermanentDelete(refusal))
             return false; // the user keeps the file
     }
-    return ::unlink(path.c_str()) == 0 || fail(lastError(), path);
+    if (::unlink(path.c_str()) != 0)
+        return fail(lastError(), path);
+    if (m_context.deleted)
+        m_context.deleted(path, false);
+    return true;
 }
 
 void Request::remove(bool allowUndo)

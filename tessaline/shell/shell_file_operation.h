@@ -52,6 +52,8 @@ struct FileOperationContext
     // Delete to the trash: asked, with what the trash said, when the trash refuses a file.
     // True deletes the file for good; without it (or on false) the file stays.
     std::function<bool(const FileError&)> confirmPermanentDelete = nullptr;
+    // Delete: told of each file deleted, and whether it went to the trash.
+    std::function<void(const std::string& path, bool trashed)> deleted = nullptr;
 };
 
 // Carries out one request. `source` may end in a "*" / "?" pattern for Delete when the context

@@ -21,6 +21,7 @@ inline constexpr int kNextImage = 32789;
 inline constexpr int kScanDirectory = 32791;
 // Standard commands.
 inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditUndo = 57643;
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
 inline constexpr int kViewToolbar = 59392;

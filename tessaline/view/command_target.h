@@ -2,13 +2,20 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 // Whether a command can run now, and whether it shows as checked.
 struct CommandState
 {
+    CommandState() = default;
+    CommandState(bool isEnabled, bool isChecked, std::string menuText = {})
+        : enabled(isEnabled), checked(isChecked), text(std::move(menuText))
+    {}
+
     bool enabled = true;
     bool checked = false;
+    std::string text; // the menu text when it changes with the state; empty: the fixed one
 };
 
 // Something the main window routes commands to before handling them itself: the sorting view.

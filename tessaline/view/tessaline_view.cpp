@@ -1,5 +1,7 @@
 #include "tessaline_view.h"
 
+#include <ctime>
+
 #include <QPushButton>
 #include <QTabBar>
 
@@ -11,6 +13,7 @@
 #include "namespace_tree_view.h"
 #include "path_text.h"
 #include "paths.h"
+#include "picture_status.h"
 #include "sort_commands.h"
 #include "sort_settings.h"
 #include "target_button.h"
@@ -57,6 +60,12 @@ CTessalineView::CTessalineView(SortSettings& settings, ViewFrame& frame, ShellSe
     m_list->setStatusHandler([this](const std::string& status, const std::string& title) {
         m_frame.setStatusText(uiText(status));
         m_frame.setDocumentTitle(title);
+    });
+    m_picture->setPictureCache(&m_cache);
+    m_list->setShownHandler([this] { preloadNeighbours(); });
+    m_list->setUndoRecorder([this](UndoStep step) {
+        m_undo.record(std::move(step));
+        notifyStatesChanged();
     });
     m_tree->setAccessibleName(QStringLiteral("Folders"));
     m_list->setAccessibleName(QStringLiteral("Pictures"));
@@ -151,7 +160,37 @@ void CTessalineView::layOut()
     for (int i = 0; i < 20; ++i)
         place(m_buttons[static_cast<std::size_t>(i)], v.destinations[static_cast<std::size_t>(i)]);
     place(m_buttons[view_id::kHomeIndex], v.home);
-    m_tabs->lower(); // the buttons stand on the tab control's face
+    m_tabs->lower();                // the buttons stand on the tab control's face
+    m_cache.keepOnly(decodeArea()); // pictures decoded for another size are no use now
+}
+
+QSize CTessalineView::decodeArea() const
+{
+    return m_settings.fitPicToWindow() != 0 ? m_picture->size() : QSize();
+}
+
+void CTessalineView::setPreloading(bool on)
+{
+    m_preloading = on;
+    m_picture->setPictureCache(on ? &m_cache : nullptr);
+    if (!on)
+        m_cache.clear();
+}
+
+void CTessalineView::preloadNeighbours()
+{
+    if (!m_preloading)
+        return;
+    const int current = m_list->GetCurrentIndex();
+    std::vector<std::string> wanted;
+    // The current one is kept (it is usually there already); after a move or a copy, and on
+    // Down, the next one shows; on Up the previous one.
+    for (const int row : {current, current + 1, current - 1}) {
+        const std::string path = current < 0 ? std::string() : m_list->itemPath(row);
+        if (!path.empty() && isPictureFile(path))
+            wanted.push_back(path);
+    }
+    m_cache.preload(wanted, decodeArea());
 }
 
 void CTessalineView::focusList()
@@ -187,12 +226,42 @@ void CTessalineView::deleteByPattern()
     // Without a folder part, the pattern stands for files of the folder the list shows.
     const std::string path =
         pattern.find('/') == std::string::npos ? joinPath(m_list->shownFolder(), pattern) : pattern;
+    // One step for the whole pattern: what went to the trash comes back together.
+    UndoStep trashed{.kind = UndoKind::Trash, .items = {}, .pattern = true};
+    UndoStep gone{.kind = UndoKind::DeleteForGood, .items = {}, .pattern = true};
+    const long long from = std::time(nullptr);
     {
         BusyCursor busy;
         ShellFileOperation(FileOp::Delete, path, {}, m_settings.useRecyclingBin() != 0,
-                           {.reporter = m_services.errors, .expandWildcards = true});
+                           {.reporter = m_services.errors,
+                            .expandWildcards = true,
+                            .deleted = [&](const std::string& file, bool toTrash) {
+                                (toTrash ? trashed : gone)
+                                    .items.push_back(deletedItem(file, from, std::time(nullptr)));
+                            }});
     }
+    m_undo.record(std::move(gone));
+    m_undo.record(std::move(trashed));
     m_list->Refresh();
+}
+
+void CTessalineView::undo()
+{
+    const UndoOutcome outcome = m_undo.undo();
+    if (!outcome.message.empty() && m_services.prompts)
+        m_services.prompts->tell(this, uiText(view_text::kUndoTitle), uiText(outcome.message));
+    if (!outcome.restored.empty())
+        showFile(outcome.restored);
+}
+
+void CTessalineView::showFile(const std::string& path)
+{
+    const std::string folder = parentFolder(path);
+    if (m_list->shownFolder() == folder)
+        m_list->Refresh(); // the file came back since the list was read
+    else
+        m_tree->SelectPath(folder);
+    m_list->selectPath(path);
 }
 
 std::optional<CommandState> CTessalineView::commandState(int id) const
@@ -206,6 +275,8 @@ std::optional<CommandState> CTessalineView::commandState(int id) const
         return CommandState{static_cast<bool>(m_dialogs.targetDirectories), false};
     case cmd::kFileTypes:
         return CommandState{static_cast<bool>(m_dialogs.fileTypes), false};
+    case cmd::kEditUndo:
+        return CommandState{m_undo.canUndo(), false, m_undo.menuText()};
     default:
         break;
     }
@@ -250,6 +321,7 @@ bool CTessalineView::onCommand(int id)
     case cmd::kToggleResize:
         m_settings.setFitPicToWindow(m_settings.fitPicToWindow() != 0 ? 0 : 1);
         applyPictureOptions();
+        m_cache.keepOnly(decodeArea());
         m_list->ShowCurrentPicture();
         m_frame.setAutoText(uiText(autoText(m_settings.fitPicToWindow())));
         break;
@@ -261,6 +333,9 @@ bool CTessalineView::onCommand(int id)
     case cmd::kDeleteFilespec:
         deleteByPattern();
         focus = false;
+        break;
+    case cmd::kEditUndo:
+        undo();
         break;
     case cmd::kScanDirectory:
         m_dialogs.scan(nullptr); // no owner window, as the scan may hide the main one
@@ -275,6 +350,7 @@ bool CTessalineView::onCommand(int id)
         const int center = m_settings.centerPic();
         m_dialogs.programConfig(window());
         applyPictureOptions();
+        m_cache.keepOnly(decodeArea());
         if (fit != m_settings.fitPicToWindow() || center != m_settings.centerPic())
             m_list->ShowCurrentPicture();
         m_frame.setAutoText(uiText(autoText(m_settings.fitPicToWindow())));

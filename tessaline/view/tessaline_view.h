@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include "command_target.h"
+#include "picture_cache.h"
 #include "shell_services.h"
+#include "undo_history.h"
 
 class CImageControl;
 class CNamespaceTreeView;
@@ -65,6 +67,10 @@ public:
     CImageControl* picture() const { return m_picture; }
     QPushButton* deleteButton() const { return m_delete; }
     QTabBar* tabs() const { return m_tabs; }
+    PictureCache& pictureCache() { return m_cache; }
+    const UndoHistory& undoHistory() const { return m_undo; }
+    // Whether pictures are decoded ahead of need (on unless switched off, as for a comparison).
+    void setPreloading(bool on);
     TargetButton* targetButton(int index) const
     {
         return m_buttons.at(static_cast<std::size_t>(index));
@@ -79,6 +85,13 @@ private:
     void deleteCurrentPicture();
     void deleteByPattern();
     void focusList();
+    // Decodes in the background what a sort click, Down or Up would show next: the next
+    // picture first, then the previous one.
+    void preloadNeighbours();
+    QSize decodeArea() const;
+    void undo();
+    // Shows the folder of `path` with that file current.
+    void showFile(const std::string& path);
 
     SortSettings& m_settings;
     ViewFrame& m_frame;
@@ -91,4 +104,7 @@ private:
     QPushButton* m_delete;
     QTabBar* m_tabs;
     std::array<TargetButton*, 21> m_buttons = {};
+    PictureCache m_cache;
+    bool m_preloading = true;
+    UndoHistory m_undo;
 };

@@ -70,6 +70,8 @@ TEST_F(MainFrameTest, MenusHaveTheirTextsInOrder)
         QStringLiteral("&File"),
         QStringLiteral("  E&xit"),
         QStringLiteral("&Edit"),
+        QStringLiteral("  &Undo\tCtrl+Z"),
+        QStringLiteral("-"),
         QStringLiteral("  C&lear Picture\tEsc"),
         QStringLiteral("  Delete Picture\tDel"),
         QStringLiteral("  Delete Filespec\tCtrl + D"),
