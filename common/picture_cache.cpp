@@ -88,9 +88,8 @@ std::optional<LoadedPicture> PictureCache::find(const std::string& path, QSize f
 
 bool PictureCache::holds(const std::string& path, QSize fitInto) const
 {
-    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-        return e.path == path && sameArea(e.area, fitInto);
-    });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const Entry& e) { return e.path == path && sameArea(e.area, fitInto); });
 }
 
 void PictureCache::keepOnly(QSize fitInto)
@@ -134,15 +133,16 @@ void PictureCache::startNext()
         const FileIdentity after = identify(job.path);
         const FileIdentity identity = before == after ? before : FileIdentity{};
         QMetaObject::invokeMethod(
-            this, [this, generation, job, identity, picture = std::move(picture)] {
+            this,
+            [this, generation, job, identity, picture = std::move(picture)] {
                 finished(generation, job, identity, picture);
             },
             Qt::QueuedConnection);
     });
 }
 
-void PictureCache::finished(std::uint64_t generation, const Job& job,
-                            const FileIdentity& identity, const LoadedPicture& picture)
+void PictureCache::finished(std::uint64_t generation, const Job& job, const FileIdentity& identity,
+                            const LoadedPicture& picture)
 {
     m_running = false;
     bool kept = false;

@@ -18,7 +18,8 @@ std::string nameOfStep(const UndoStep& step)
 {
     if (step.pattern && step.items.size() != 1)
         return std::to_string(step.items.size()) + " Files";
-    return step.items.empty() ? std::string() : std::string(fileNameOf(step.items.front().original));
+    return step.items.empty() ? std::string()
+                              : std::string(fileNameOf(step.items.front().original));
 }
 
 // Moves a file back where it was, never over another one.
@@ -58,16 +59,16 @@ bool removeCopy(const UndoItem& item, std::string& message)
         return false;
     }
     if (now.size != item.size || now.mtimeNs != item.mtimeNs) {
-        message = "The copy " + item.current +
-                  " was changed after it was made, so it is left as it is.";
+        message =
+            "The copy " + item.current + " was changed after it was made, so it is left as it is.";
         return false;
     }
     std::error_code error;
     std::string detail;
     if (moveToTrash(item.current, error, detail))
         return true;
-    message = "Cannot move the copy " + item.current + " to the trash: " +
-              (detail.empty() ? error.message() : detail);
+    message = "Cannot move the copy " + item.current +
+              " to the trash: " + (detail.empty() ? error.message() : detail);
     return false;
 }
 

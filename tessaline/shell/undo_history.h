@@ -39,9 +39,9 @@ struct UndoStep
 // The result of taking a step back.
 struct UndoOutcome
 {
-    bool done = false;        // the step was taken back (wholly, or as far as it could be)
-    std::string message;      // why not, or what could not be; empty when all went well
-    std::string restored;     // a file now at its old place, to be shown
+    bool done = false;    // the step was taken back (wholly, or as far as it could be)
+    std::string message;  // why not, or what could not be; empty when all went well
+    std::string restored; // a file now at its old place, to be shown
 };
 
 class UndoHistory
@@ -50,7 +50,10 @@ public:
     // Records a step. A deletion for good ends the history before it: nothing older can be
     // taken back past it.
     void record(UndoStep step);
-    bool canUndo() const { return !m_steps.empty() && m_steps.back().kind != UndoKind::DeleteForGood; }
+    bool canUndo() const
+    {
+        return !m_steps.empty() && m_steps.back().kind != UndoKind::DeleteForGood;
+    }
     bool empty() const { return m_steps.empty(); }
     const std::vector<UndoStep>& steps() const { return m_steps; }
     // The Edit menu's text for the last step ("&Undo Move of IMG_0042.jpg").

@@ -169,9 +169,9 @@ TEST(PictureCacheTest, AnotherAreaDropsWhatNoLongerFitsEvenWhileDecoding)
     TempDir temp;
     std::vector<std::string> files;
     for (int i = 0; i < 4; ++i)
-        files.push_back(writePicture(temp, "p" + std::to_string(i) + ".png", Qt::yellow,
-                                     QSize(400, 300))
-                            .string());
+        files.push_back(
+            writePicture(temp, "p" + std::to_string(i) + ".png", Qt::yellow, QSize(400, 300))
+                .string());
     PictureCache cache;
     cache.preload({files[0]}, QSize(40, 30));
     waitUntilIdle(cache);

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -474,6 +475,86 @@ TEST_F(ViewTest, TheLayoutAtTheDocumentedHeight)
     EXPECT_EQ(view->targetButton(19)->geometry(), QRect(888, 433, 108, 20));
     EXPECT_EQ(view->targetButton(20)->geometry(), QRect(888, 455, 108, 30));
     EXPECT_EQ(view->picture()->geometry(), QRect(211, 3, 669, 484));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewTest, UndoTakesBackTheViewsActionsAndShowsWhatCameBack)
+{
+    open(1);
+    EXPECT_FALSE(view->commandState(cmd::kEditUndo)->enabled);
+    EXPECT_EQ(view->commandState(cmd::kEditUndo)->text, "&Undo");
+    clickTarget(2);                    // p2 moved
+    clickTarget(0, Qt::ShiftModifier); // p3 copied
+    ASSERT_EQ(current(), path("in/p4.jpg"));
+    view->onCommand(cmd::kDeletePicture); // p4 to the trash
+    ASSERT_FALSE(fs::exists(m_dir / "in/p4.jpg"));
+    EXPECT_EQ(view->commandState(cmd::kEditUndo)->text, "&Undo Deletion of p4.jpg");
+    EXPECT_TRUE(view->commandState(cmd::kEditUndo)->enabled);
+
+    view->onCommand(cmd::kEditUndo);
+    EXPECT_TRUE(fs::exists(m_dir / "in/p4.jpg"));
+    EXPECT_EQ(current(), path("in/p4.jpg"));
+    EXPECT_EQ(view->commandState(cmd::kEditUndo)->text, "&Undo Copy of p3.jpg");
+    view->onCommand(cmd::kEditUndo);
+    EXPECT_EQ(filesIn("cats"), std::vector<std::string>{});
+    EXPECT_EQ(current(), path("in/p3.jpg"));
+    view->onCommand(cmd::kEditUndo);
+    EXPECT_EQ(filesIn("three/deeper"), std::vector<std::string>{});
+    EXPECT_EQ(filesIn("in"), (std::vector<std::string>{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+    EXPECT_EQ(current(), path("in/p2.jpg"));
+    EXPECT_FALSE(view->commandState(cmd::kEditUndo)->enabled);
+    EXPECT_TRUE(prompts.told.isEmpty());
+}
+
+TEST_F(ViewTest, UndoOfAPatternDeletionAndOfAMoveWhosePlaceIsTaken)
+{
+    open(0);
+    patterns = {"p[12]*", "*.jpg"};
+    view->onCommand(cmd::kDeleteFilespec); // matches nothing: "[" is an ordinary character
+    view->onCommand(cmd::kDeleteFilespec);
+    EXPECT_EQ(filesIn("in"), std::vector<std::string>{});
+    EXPECT_EQ(view->commandState(cmd::kEditUndo)->text, "&Undo Deletion of 4 Files");
+    view->onCommand(cmd::kEditUndo);
+    EXPECT_EQ(filesIn("in"), (std::vector<std::string>{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+
+    view->list()->SelectIndex(0, true);
+    clickTarget(0); // p1 to cats
+    m_dir.write("in/p1.jpg", "a new p1");
+    view->onCommand(cmd::kEditUndo);
+    ASSERT_EQ(prompts.told.size(), 1);
+    EXPECT_TRUE(prompts.told[0].contains(QStringLiteral("is taken")))
+        << prompts.told[0].toStdString();
+    EXPECT_EQ(TempDir::read(m_dir / "in/p1.jpg"), "a new p1");
+    EXPECT_EQ(filesIn("cats"), std::vector<std::string>{"p1.jpg"});
+}
+
+TEST_F(ViewTest, TheNextAndPreviousPicturesAreDecodedAhead)
+{
+    settings.fit = 1;
+    open(1);
+    PictureCache& cache = view->pictureCache();
+    QSignalSpy idle(&cache, &PictureCache::idle);
+    if (!cache.isIdle()) {
+        ASSERT_TRUE(idle.wait(10000));
+    }
+    const QSize area = view->picture()->decodeArea();
+    EXPECT_TRUE(cache.holds(path("in/p2.jpg"), area));
+    EXPECT_TRUE(cache.holds(path("in/p3.jpg"), area));
+    EXPECT_TRUE(cache.holds(path("in/p1.jpg"), area));
+    EXPECT_FALSE(cache.holds(path("in/p4.jpg"), area));
+    const std::optional<LoadedPicture> next = cache.find(path("in/p3.jpg"), area);
+    ASSERT_TRUE(next.has_value());
+
+    clickTarget(0); // p2 moved: p3 shows, taken from the cache
+    ASSERT_EQ(current(), path("in/p3.jpg"));
+    EXPECT_EQ(view->picture()->keptImage().constBits(), next->image.constBits());
+
+    // Switching the fit drops what was decoded for the fitted area.
+    view->onCommand(cmd::kToggleResize);
+    EXPECT_FALSE(cache.holds(path("in/p3.jpg"), area));
 }
 
 } // namespace

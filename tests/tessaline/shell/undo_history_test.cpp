@@ -1,0 +1,214 @@
+#include "undo_history.h"
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "shell_file_operation.h"
+#include "temp_dir.h"
+
+// These tests run in the made-up home of the trash tests (see trash_test.cpp's main).
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Deletes by the file layer, recording the step as the file list does.
+UndoStep deleteRecorded(const std::string& path, bool toTrash, bool pattern = false)
+{
+    UndoStep trashed;
+    trashed.kind = UndoKind::Trash;
+    trashed.pattern = pattern;
+    UndoStep gone;
+    gone.kind = UndoKind::DeleteForGood;
+    const long long from = std::time(nullptr);
+    FileOperationContext context;
+    context.expandWildcards = pattern;
+    context.deleted = [&](const std::string& file, bool intoTrash) {
+        (intoTrash ? trashed : gone).items.push_back(deletedItem(file, from, std::time(nullptr)));
+    };
+    ShellFileOperation(FileOp::Delete, path, {}, toTrash, context);
+    return toTrash ? trashed : gone;
+}
+
+TEST(UndoHistoryTest, EachKindOfStepIsTakenBack)
+{
+    struct Case
+    {
+        const char* name;
+        const char* menu;
+        // Acts on the files of `t` and returns the step as the list records it.
+        std::function<UndoStep(const TempDir& t)> act;
+        std::vector<std::string> restored; // files back at their place, with their bytes
+        std::vector<std::string> gone;     // files no longer there after the undo
+    };
+    const Case cases[] = {
+        {"move", "&Undo Move of a.jpg",
+         [](const TempDir& t) {
+             ShellFileOperation(FileOp::Move, (t / "in/a.jpg").string(), (t / "out").string(),
+                                false);
+             return undoStepOf(UndoKind::Move, (t / "in/a.jpg").string(),
+                               (t / "out/a.jpg").string());
+         },
+         {"in/a.jpg"},
+         {"out/a.jpg"}},
+        {"copy", "&Undo Copy of a.jpg",
+         [](const TempDir& t) {
+             ShellFileOperation(FileOp::Copy, (t / "in/a.jpg").string(), (t / "out").string(),
+                                false);
+             return undoStepOf(UndoKind::Copy, (t / "in/a.jpg").string(),
+                               (t / "out/a.jpg").string());
+         },
+         {"in/a.jpg"},
+         {"out/a.jpg"}},
+        {"deletion to the trash", "&Undo Deletion of a.jpg",
+         [](const TempDir& t) { return deleteRecorded((t / "in/a.jpg").string(), true); },
+         {"in/a.jpg"},
+         {}},
+        {"rename", "&Undo Rename of a.jpg",
+         [](const TempDir& t) {
+             ShellFileOperation(FileOp::Rename, (t / "in/a.jpg").string(),
+                                (t / "in/renamed.jpg").string(), false);
+             return undoStepOf(UndoKind::Rename, (t / "in/a.jpg").string(),
+                               (t / "in/renamed.jpg").string());
+         },
+         {"in/a.jpg"},
+         {"in/renamed.jpg"}},
+        {"pattern deletion", "&Undo Deletion of 2 Files",
+         [](const TempDir& t) { return deleteRecorded((t / "in/*.jpg").string(), true, true); },
+         {"in/a.jpg", "in/b.jpg"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir t;
+        t.write("in/a.jpg", "bytes of a");
+        t.write("in/b.jpg", "bytes of b");
+        t.write("in/keep.png", "not matched");
+        fs::create_directories(t / "out");
+        UndoHistory history;
+        history.record(c.act(t));
+        ASSERT_TRUE(history.canUndo());
+        EXPECT_EQ(history.menuText(), c.menu);
+
+        const UndoOutcome outcome = history.undo();
+        EXPECT_TRUE(outcome.done);
+        EXPECT_EQ(outcome.message, "");
+        EXPECT_TRUE(std::any_of(c.restored.begin(), c.restored.end(), [&](const std::string& f) {
+            return outcome.restored == (t / f).string();
+        })) << outcome.restored;
+        for (const std::string& file : c.restored)
+            EXPECT_EQ(TempDir::read(t / file), "bytes of " + file.substr(3, 1)) << file;
+        for (const std::string& file : c.gone)
+            EXPECT_FALSE(fs::exists(t / file)) << file;
+        EXPECT_EQ(TempDir::read(t / "in/keep.png"), "not matched");
+        EXPECT_FALSE(history.canUndo());
+        EXPECT_EQ(history.menuText(), "&Undo");
+    }
+}
+
+TEST(UndoHistoryTest, ACopyChangedSinceIsLeftAndSaysWhy)
+{
+    TempDir t;
+    t.write("in/a.jpg", "original");
+    fs::create_directories(t / "out");
+    ShellFileOperation(FileOp::Copy, (t / "in/a.jpg").string(), (t / "out").string(), false);
+    UndoHistory history;
+    history.record(
+        undoStepOf(UndoKind::Copy, (t / "in/a.jpg").string(), (t / "out/a.jpg").string()));
+    t.write("out/a.jpg", "edited since the copy, and longer");
+
+    const UndoOutcome outcome = history.undo();
+    EXPECT_FALSE(outcome.done);
+    EXPECT_NE(outcome.message.find("was changed after it was made"), std::string::npos)
+        << outcome.message;
+    EXPECT_EQ(TempDir::read(t / "out/a.jpg"), "edited since the copy, and longer");
+    EXPECT_TRUE(history.canUndo()); // still there, should the change be taken back
+}
+
+TEST(UndoHistoryTest, ATakenPlaceIsNeverOverwritten)
+{
+    TempDir t;
+    t.write("in/a.jpg", "moved");
+    t.write("in/b.jpg", "trashed");
+    fs::create_directories(t / "out");
+    UndoHistory history;
+    history.record(deleteRecorded((t / "in/b.jpg").string(), true));
+    ShellFileOperation(FileOp::Move, (t / "in/a.jpg").string(), (t / "out").string(), false);
+    history.record(
+        undoStepOf(UndoKind::Move, (t / "in/a.jpg").string(), (t / "out/a.jpg").string()));
+    t.write("in/a.jpg", "a new file at the old place");
+    t.write("in/b.jpg", "another new file");
+
+    UndoOutcome outcome = history.undo();
+    EXPECT_FALSE(outcome.done);
+    EXPECT_NE(outcome.message.find("is taken"), std::string::npos) << outcome.message;
+    EXPECT_EQ(TempDir::read(t / "in/a.jpg"), "a new file at the old place");
+    EXPECT_EQ(TempDir::read(t / "out/a.jpg"), "moved");
+
+    // Once the place is free the same step goes through; then the trashed one is refused too.
+    fs::remove(t / "in/a.jpg");
+    outcome = history.undo();
+    EXPECT_TRUE(outcome.done);
+    EXPECT_EQ(TempDir::read(t / "in/a.jpg"), "moved");
+    outcome = history.undo();
+    EXPECT_FALSE(outcome.done);
+    EXPECT_NE(outcome.message.find("stays in the trash"), std::string::npos) << outcome.message;
+    EXPECT_EQ(TempDir::read(t / "in/b.jpg"), "another new file");
+    fs::remove(t / "in/b.jpg");
+    EXPECT_TRUE(history.undo().done);
+    EXPECT_EQ(TempDir::read(t / "in/b.jpg"), "trashed");
+}
+
+TEST(UndoHistoryTest, ADeletionForGoodCannotBeUndoneAndEndsTheHistory)
+{
+    TempDir t;
+    t.write("in/a.jpg", "a");
+    t.write("in/b.jpg", "b");
+    fs::create_directories(t / "out");
+    UndoHistory history;
+    ShellFileOperation(FileOp::Move, (t / "in/a.jpg").string(), (t / "out").string(), false);
+    history.record(
+        undoStepOf(UndoKind::Move, (t / "in/a.jpg").string(), (t / "out/a.jpg").string()));
+    history.record(deleteRecorded((t / "in/b.jpg").string(), false));
+    EXPECT_FALSE(fs::exists(t / "in/b.jpg"));
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(history.menuText(), "Can't Undo: b.jpg Was Deleted for Good");
+    EXPECT_FALSE(history.undo().done);
+    EXPECT_EQ(history.steps().size(), 1u);
+    EXPECT_TRUE(fs::exists(t / "out/a.jpg"));
+}
+
+TEST(UndoHistoryTest, SeveralStepsInARow)
+{
+    TempDir t;
+    t.write("in/a.jpg", "a");
+    t.write("in/b.jpg", "b");
+    t.write("in/c.jpg", "c");
+    fs::create_directories(t / "out");
+    UndoHistory history;
+    ShellFileOperation(FileOp::Move, (t / "in/a.jpg").string(), (t / "out").string(), false);
+    history.record(
+        undoStepOf(UndoKind::Move, (t / "in/a.jpg").string(), (t / "out/a.jpg").string()));
+    history.record(deleteRecorded((t / "in/b.jpg").string(), true));
+    ShellFileOperation(FileOp::Rename, (t / "in/c.jpg").string(), (t / "in/d.jpg").string(),
+                       false);
+    history.record(
+        undoStepOf(UndoKind::Rename, (t / "in/c.jpg").string(), (t / "in/d.jpg").string()));
+
+    std::vector<std::string> menus;
+    while (history.canUndo()) {
+        menus.push_back(history.menuText());
+        ASSERT_TRUE(history.undo().done) << menus.back();
+    }
+    EXPECT_EQ(menus, (std::vector<std::string>{"&Undo Rename of c.jpg", "&Undo Deletion of b.jpg",
+                                               "&Undo Move of a.jpg"}));
+    EXPECT_EQ(TempDir::read(t / "in/a.jpg"), "a");
+    EXPECT_EQ(TempDir::read(t / "in/b.jpg"), "b");
+    EXPECT_EQ(TempDir::read(t / "in/c.jpg"), "c");
+    EXPECT_TRUE(fs::is_empty(t / "out"));
+}
+
+} // namespace
