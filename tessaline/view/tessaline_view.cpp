@@ -2,12 +2,16 @@
 
 #include <ctime>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 
 #include "busy_cursor.h"
 #include "command_ids.h"
 #include "delete_files_dialog.h"
+#include "destination_keys.h"
 #include "image_control.h"
 #include "image_file_list.h"
 #include "namespace_tree_view.h"
@@ -67,6 +71,8 @@ CTessalineView::CTessalineView(SortSettings& settings, ViewFrame& frame, ShellSe
         m_undo.record(std::move(step));
         notifyStatesChanged();
     });
+    // Keys go to whatever has the keyboard; the destinations' keys are taken on their way.
+    QCoreApplication::instance()->installEventFilter(this);
     m_tree->setAccessibleName(QStringLiteral("Folders"));
     m_list->setAccessibleName(QStringLiteral("Pictures"));
     m_picture->setAccessibleName(QStringLiteral("Picture"));
@@ -121,6 +127,9 @@ void CTessalineView::relabel()
     TargetButton* home = m_buttons[view_id::kHomeIndex];
     home->setText(uiText(view_text::kHome));
     home->setEnabled(destinationEnabled(view_id::kHomeIndex, m_settings));
+    for (TargetButton* button : m_buttons)
+        button->setToolTip(
+            uiText(view_text::kKeyTip).arg(uiText(destinationKeyName(button->index()))));
 }
 
 void CTessalineView::buildFilter()
@@ -134,6 +143,36 @@ void CTessalineView::applyPictureOptions()
 {
     m_list->FitPicture = m_settings.fitPicToWindow() != 0;
     m_list->CenterPicture = m_settings.centerPic() != 0;
+}
+
+bool CTessalineView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    // Only in this window, and not while a dialog, a menu or a label edit has the keyboard.
+    const bool ours = widget && widget->window() == window() && isVisible() &&
+                      !QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
+                      !m_list->isEditingLabel() &&
+                      !qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!ours)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    const std::optional<DestinationKey> destination =
+        destinationForKey({.scanCode = key->nativeScanCode(),
+                           .virtualKey = key->nativeVirtualKey(),
+                           .key = key->key(),
+                           .ctrl = mods.testFlag(Qt::ControlModifier),
+                           .shift = mods.testFlag(Qt::ShiftModifier),
+                           .alt = mods.testFlag(Qt::AltModifier),
+                           .meta = mods.testFlag(Qt::MetaModifier)});
+    if (!destination)
+        return QWidget::eventFilter(watched, event);
+    // A disabled destination's key does nothing at all.
+    if (m_buttons[static_cast<std::size_t>(destination->index)]->isEnabled())
+        sendToTarget(destination->index, destination->reversed);
+    return true;
 }
 
 void CTessalineView::resizeEvent(QResizeEvent* event)

@@ -77,6 +77,8 @@ public:
     }
 
 protected:
+    // The keys of the destinations, wherever the keyboard is in the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

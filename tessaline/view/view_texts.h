@@ -22,6 +22,8 @@ inline constexpr std::string_view kAutoOn = "Auto ON";
 // Pane 1: %1 the current file's number, %2 the number of files.
 inline constexpr std::string_view kFileOfFiles = "#%1 of %2 files";
 inline constexpr std::string_view kFiles = "%1 files";
+// A destination button's tool tip: %1 its key.
+inline constexpr std::string_view kKeyTip = "Key: %1 (with Shift: the other of move and copy)";
 // The title of what Undo has to say.
 inline constexpr std::string_view kUndoTitle = "Undo";
 

@@ -45,7 +45,8 @@ TEST(UndoHistoryTest, EachKindOfStepIsTakenBack)
         std::vector<std::string> gone;     // files no longer there after the undo
     };
     const Case cases[] = {
-        {"move", "&Undo Move of a.jpg",
+        {"move",
+         "&Undo Move of a.jpg",
          [](const TempDir& t) {
              ShellFileOperation(FileOp::Move, (t / "in/a.jpg").string(), (t / "out").string(),
                                 false);
@@ -54,7 +55,8 @@ TEST(UndoHistoryTest, EachKindOfStepIsTakenBack)
          },
          {"in/a.jpg"},
          {"out/a.jpg"}},
-        {"copy", "&Undo Copy of a.jpg",
+        {"copy",
+         "&Undo Copy of a.jpg",
          [](const TempDir& t) {
              ShellFileOperation(FileOp::Copy, (t / "in/a.jpg").string(), (t / "out").string(),
                                 false);
@@ -63,11 +65,13 @@ TEST(UndoHistoryTest, EachKindOfStepIsTakenBack)
          },
          {"in/a.jpg"},
          {"out/a.jpg"}},
-        {"deletion to the trash", "&Undo Deletion of a.jpg",
+        {"deletion to the trash",
+         "&Undo Deletion of a.jpg",
          [](const TempDir& t) { return deleteRecorded((t / "in/a.jpg").string(), true); },
          {"in/a.jpg"},
          {}},
-        {"rename", "&Undo Rename of a.jpg",
+        {"rename",
+         "&Undo Rename of a.jpg",
          [](const TempDir& t) {
              ShellFileOperation(FileOp::Rename, (t / "in/a.jpg").string(),
                                 (t / "in/renamed.jpg").string(), false);
@@ -76,7 +80,8 @@ TEST(UndoHistoryTest, EachKindOfStepIsTakenBack)
          },
          {"in/a.jpg"},
          {"in/renamed.jpg"}},
-        {"pattern deletion", "&Undo Deletion of 2 Files",
+        {"pattern deletion",
+         "&Undo Deletion of 2 Files",
          [](const TempDir& t) { return deleteRecorded((t / "in/*.jpg").string(), true, true); },
          {"in/a.jpg", "in/b.jpg"},
          {}},
@@ -193,8 +198,7 @@ TEST(UndoHistoryTest, SeveralStepsInARow)
     history.record(
         undoStepOf(UndoKind::Move, (t / "in/a.jpg").string(), (t / "out/a.jpg").string()));
     history.record(deleteRecorded((t / "in/b.jpg").string(), true));
-    ShellFileOperation(FileOp::Rename, (t / "in/c.jpg").string(), (t / "in/d.jpg").string(),
-                       false);
+    ShellFileOperation(FileOp::Rename, (t / "in/c.jpg").string(), (t / "in/d.jpg").string(), false);
     history.record(
         undoStepOf(UndoKind::Rename, (t / "in/c.jpg").string(), (t / "in/d.jpg").string()));
 

@@ -3,12 +3,16 @@
 #include <deque>
 #include <functional>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "command_ids.h"
@@ -555,6 +559,84 @@ TEST_F(ViewTest, TheNextAndPreviousPicturesAreDecodedAhead)
     // Switching the fit drops what was decoded for the fitted area.
     view->onCommand(cmd::kToggleResize);
     EXPECT_FALSE(cache.holds(path("in/p3.jpg"), area));
+}
+
+} // namespace
+
+namespace {
+
+// A key as an X server under a given layout reports it: its place, its symbol, the modifiers.
+void pressKey(QWidget* to, unsigned scanCode, unsigned symbol, int key,
+              Qt::KeyboardModifiers mods = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, scanCode, symbol, 0,
+                    QString(QChar(static_cast<char16_t>(symbol))));
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, scanCode, symbol, 0);
+    QApplication::sendEvent(to, &release);
+}
+
+TEST_F(ViewTest, KeysSendToTheDestinationsOnAnyLayout)
+{
+    settings.homeFolder = path("home");
+    open(-1);
+    view->tree()->SelectPath(path("in"));
+    view->list()->SelectIndex(0, true);
+    view->list()->setFocus();
+    ASSERT_EQ(current(), path("in/p1.jpg"));
+    EXPECT_TRUE(view->targetButton(0)->toolTip().startsWith(QStringLiteral("Key: 1 ")));
+    EXPECT_TRUE(view->targetButton(19)->toolTip().startsWith(QStringLiteral("Key: Ctrl+0 ")));
+    EXPECT_TRUE(view->targetButton(20)->toolTip().startsWith(QStringLiteral("Key: H ")));
+
+    pressKey(view->list(), 10, '1', Qt::Key_1); // 1 on a US keyboard
+    EXPECT_EQ(filesIn("cats"), std::vector<std::string>{"p1.jpg"});
+    ASSERT_EQ(current(), path("in/p2.jpg"));
+
+    // German Shift+3 types "§": still the third button, with the action reversed (a copy).
+    pressKey(view->list(), 12, 0xa7, Qt::Key_section, Qt::ShiftModifier);
+    EXPECT_EQ(filesIn("three/deeper"), std::vector<std::string>{"p2.jpg"});
+    EXPECT_TRUE(fs::exists(m_dir / "in/p2.jpg"));
+    ASSERT_EQ(current(), path("in/p3.jpg"));
+
+    // The second button has no folder: its key does nothing, and types nothing either.
+    ASSERT_FALSE(view->targetButton(1)->isEnabled());
+    pressKey(view->list(), 11, '2', Qt::Key_2);
+    EXPECT_EQ(current(), path("in/p3.jpg"));
+    EXPECT_EQ(filesIn("in"), (std::vector<std::string>{"p2.jpg", "p3.jpg", "p4.jpg"}));
+
+    pressKey(view->list(), 43, 'h', Qt::Key_H); // Home
+    EXPECT_EQ(filesIn("home"), std::vector<std::string>{"p3.jpg"});
+    EXPECT_EQ(current(), path("in/p4.jpg"));
+    EXPECT_TRUE(errors.errors.empty());
+}
+
+TEST_F(ViewTest, KeysDoNothingWhileALabelIsEditedOrADialogIsOpen)
+{
+    open(0);
+    view->list()->setFocus();
+    view->list()->edit(view->list()->currentIndex());
+    ASSERT_TRUE(view->list()->isEditingLabel());
+    auto* editor = view->list()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    pressKey(editor, 10, '1', Qt::Key_1);
+    EXPECT_EQ(filesIn("cats"), std::vector<std::string>{});
+    EXPECT_TRUE(editor->text().endsWith(u'1')); // typed into the name
+    QTest::keyClick(editor, Qt::Key_Escape);
+    ASSERT_FALSE(view->list()->isEditingLabel());
+
+    QDialog dialog(view.get());
+    QTimer::singleShot(0, &dialog, [&] {
+        pressKey(view->list(), 10, '1', Qt::Key_1);
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(filesIn("cats"), std::vector<std::string>{});
+    EXPECT_EQ(current(), path("in/p1.jpg"));
+
+    // With nothing in the way the same key sends.
+    view->list()->setFocus();
+    pressKey(view->list(), 10, '1', Qt::Key_1);
+    EXPECT_EQ(filesIn("cats"), std::vector<std::string>{"p1.jpg"});
 }
 
 } // namespace
