@@ -71,6 +71,18 @@ QSize jpegDecodeSize(QSize full, QSize target)
 
 } // namespace
 
+bool PictureLoader::readsEnding(std::string_view path)
+{
+    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return false;
+    const QByteArray ending =
+        QByteArray(path.data() + dot + 1, static_cast<qsizetype>(path.size() - dot - 1)).toLower();
+    return !ending.isEmpty() && formats.contains(ending);
+}
+
 QSize PictureLoader::fittedSize(QSize picture, QSize area)
 {
     if (picture.isEmpty() || area.isEmpty())

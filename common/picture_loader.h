@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include <QImage>
 #include <QSize>
@@ -30,6 +31,10 @@ public:
     // Reads `file`. With a valid `fitInto` the picture is decoded no larger than needed to show
     // it fitted into that area (aspect ratio kept); otherwise at full size.
     static LoadedPicture load(const std::filesystem::path& file, QSize fitInto = {});
+
+    // Whether the file's ending names a format an installed image plugin reads (WebP, TIFF
+    // and the like, besides the formats the program knows by name). Letter case is ignored.
+    static bool readsEnding(std::string_view path);
 
     // The size of `picture` scaled to fit `area` with its aspect ratio kept.
     static QSize fittedSize(QSize picture, QSize area);

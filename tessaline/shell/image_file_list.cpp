@@ -14,6 +14,7 @@
 #include "image_control.h"
 #include "path_text.h"
 #include "paths.h"
+#include "picture_loader.h"
 #include "shell_texts.h"
 
 namespace {
@@ -42,6 +43,11 @@ std::string fill(std::string_view text, const std::string& one, const std::strin
 }
 
 } // namespace
+
+bool isShownAsPicture(const std::string& path)
+{
+    return isPictureFile(path) || PictureLoader::readsEnding(path);
+}
 
 ImageFileList::ImageFileList(ShellServices services, QWidget* parent)
     : CNamespaceListView(services, parent)
@@ -124,7 +130,7 @@ void ImageFileList::ShowCurrentPicture()
     const std::string path = GetCurrentPath();
     m_givenUp.clear();
     m_unreadable.clear();
-    if (!path.empty() && isPictureFile(path)) {
+    if (!path.empty() && isShownAsPicture(path)) {
         m_isPicture = true;
         BusyCursor busy;
         if (ImageControl) {

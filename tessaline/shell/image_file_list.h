@@ -9,6 +9,10 @@
 
 class CImageControl;
 
+// Whether the list shows a file in the picture area: the picture types the program knows by
+// name, and whatever else an installed image plugin reads (WebP, TIFF, ...).
+bool isShownAsPicture(const std::string& path);
+
 // The sorting view's picture list: whenever a file becomes current it is shown in the
 // picture control (or opened with its program when it is no picture), the status line and
 // the caption describe it, and the current picture can be moved, copied or deleted, with the

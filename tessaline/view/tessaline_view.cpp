@@ -17,7 +17,6 @@
 #include "namespace_tree_view.h"
 #include "path_text.h"
 #include "paths.h"
-#include "picture_status.h"
 #include "sort_commands.h"
 #include "sort_settings.h"
 #include "target_button.h"
@@ -226,7 +225,7 @@ void CTessalineView::preloadNeighbours()
     // Down, the next one shows; on Up the previous one.
     for (const int row : {current, current + 1, current - 1}) {
         const std::string path = current < 0 ? std::string() : m_list->itemPath(row);
-        if (!path.empty() && isPictureFile(path))
+        if (!path.empty() && isShownAsPicture(path))
             wanted.push_back(path);
     }
     m_cache.preload(wanted, decodeArea());

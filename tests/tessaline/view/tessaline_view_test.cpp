@@ -640,3 +640,51 @@ TEST_F(ViewTest, KeysDoNothingWhileALabelIsEditedOrADialogIsOpen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewTest, UnderAllFilesEveryFormatThePluginsReadIsShownHere)
+{
+    struct Case
+    {
+        const char* name;
+        const char* format; // nullptr: not a picture
+    };
+    const Case cases[] = {
+        {"a.webp", "WEBP"}, {"b.TIF", "TIFF"}, {"c.ppm", "PPM"}, {"d.txt", nullptr}};
+    fs::create_directories(m_dir / "more");
+    for (const Case& c : cases) {
+        if (!c.format) {
+            m_dir.write(fs::path("more") / c.name, "some text");
+            continue;
+        }
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        ASSERT_TRUE(image.save(QString::fromStdString(path(fs::path("more") / c.name)), c.format))
+            << c.name;
+    }
+    settings.filter = 16; // "*.* (All Files)"
+    open(-1);
+    view->tree()->SelectPath(path("more"));
+    ASSERT_EQ(view->list()->itemCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(view->list()->itemLabel(row).toStdString());
+        const std::size_t opened = opener.opened.size();
+        view->list()->SelectIndex(row, true);
+        const bool text = current().ends_with(".txt");
+        EXPECT_EQ(opener.opened.size(), opened + (text ? 1 : 0)); // only text goes elsewhere
+        if (!text) {
+            EXPECT_TRUE(view->picture()->isVisible());
+            const QColor seen = view->picture()->keptImage().pixelColor(0, 0); // WebP is lossy
+            EXPECT_TRUE(seen.red() > 240 && seen.green() < 16 && seen.blue() > 240)
+                << seen.name().toStdString();
+            EXPECT_EQ(view->picture()->GetImageType(), 5); // none of the five named types
+            EXPECT_TRUE(frame.status.endsWith(QStringLiteral(" bytes,  ")))
+                << frame.status.toStdString();
+            EXPECT_TRUE(frame.status.contains(QStringLiteral(" - 40x30x")))
+                << frame.status.toStdString();
+        }
+    }
+}
+
+} // namespace
