@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include <QApplication>
 
 #include "main_frame.h"
@@ -13,8 +17,16 @@ int main(int argc, char* argv[])
     // Hidden to the notification area is not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // A folder or picture to open, taken as given (its bytes) against the folder started in.
+    std::optional<std::string> openPath;
+    if (argc > 1) {
+        std::error_code ignored;
+        openPath = std::filesystem::absolute(argv[1], ignored).lexically_normal().string();
+        if (openPath->size() > 1 && openPath->ends_with('/'))
+            openPath->pop_back();
+    }
     CTessalineApp app;
-    if (!app.start())
+    if (!app.start(openPath))
         return 1;
     QObject::connect(app.mainFrame(), &CMainFrame::closed, &application, &QApplication::quit,
                      Qt::QueuedConnection);

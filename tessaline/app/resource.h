@@ -22,6 +22,8 @@ inline constexpr std::string_view kAboutSecondLine = "Sorts pictures into folder
 inline constexpr std::string_view kOk = "OK";
 inline constexpr std::string_view kSplashLine = "one click sorts every picture";
 inline constexpr std::string_view kSplashVersionPrefix = "Version ";
+// A folder or picture named on the command line that is not there (%1 the path, %2 why).
+inline constexpr std::string_view kCannotOpenPath = "Cannot open \u201c%1\u201d: %2";
 // Settings that could not be read or written (%1 the profile's path, %2 the reason).
 inline constexpr std::string_view kProfileNotRead =
     "The settings file %1 could not be read: %2. The defaults are used and the file is left as "

@@ -1,5 +1,8 @@
 #include "tessaline_app.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -56,7 +59,7 @@ CTessalineApp::~CTessalineApp()
     hideSplash();
 }
 
-bool CTessalineApp::start()
+bool CTessalineApp::start(const std::optional<std::string>& openPath)
 {
     m_doc = std::make_unique<CTessalineDoc>(profilePath(kProfileName));
     // The active set's home folder is where the program works; a missing one leaves the
@@ -88,6 +91,12 @@ bool CTessalineApp::start()
                 .arg(pathToDisplay(m_doc->profile().path()), uiText(m_doc->readError().message())));
     }
     m_view->initialise();
+    if (openPath && !m_view->openPath(*openPath)) {
+        // Started as without it; the status line says why.
+        m_viewFrame->setStatusText(
+            uiText(text::kCannotOpenPath)
+                .arg(pathToDisplay(*openPath), uiText(std::strerror(ENOENT))));
+    }
     showSplash(splashPicture());
     m_frame->applyWindowRect(
         placeWindow(m_doc->settings().config.windowRect(), availableScreenAreas()));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QObject>
 #include <QPointer>
@@ -45,8 +47,9 @@ public:
     explicit CTessalineApp(Services services = {}, QObject* parent = nullptr);
     ~CTessalineApp() override;
 
-    // Creates the document and the main window and shows them. False ends the program.
-    bool start();
+    // Creates the document and the main window and shows them, with `openPath` (an absolute
+    // folder or file named on the command line) open when given. False ends the program.
+    bool start(const std::optional<std::string>& openPath = std::nullopt);
 
     CMainFrame* mainFrame() const { return m_frame.get(); }
     CTessalineView* view() const { return m_view; }

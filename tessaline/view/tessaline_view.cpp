@@ -12,6 +12,7 @@
 #include "command_ids.h"
 #include "delete_files_dialog.h"
 #include "destination_keys.h"
+#include "file_io.h"
 #include "image_control.h"
 #include "image_file_list.h"
 #include "namespace_tree_view.h"
@@ -290,6 +291,18 @@ void CTessalineView::undo()
         m_services.prompts->tell(this, uiText(view_text::kUndoTitle), uiText(outcome.message));
     if (!outcome.restored.empty())
         showFile(outcome.restored);
+}
+
+bool CTessalineView::openPath(const std::string& path)
+{
+    if (isFolder(path)) {
+        m_tree->SelectPath(path);
+        return true;
+    }
+    if (!pathExists(path))
+        return false;
+    showFile(path);
+    return true;
 }
 
 void CTessalineView::showFile(const std::string& path)

@@ -61,6 +61,8 @@ public:
     void applyPictureOptions();
 
     void sendToTarget(int index, bool reversed);
+    // Lists a folder, or a file's folder with the file current; false when nothing is there.
+    bool openPath(const std::string& path);
 
     CNamespaceTreeView* tree() const { return m_tree; }
     ImageFileList* list() const { return m_list; }

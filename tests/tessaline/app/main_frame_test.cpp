@@ -603,3 +603,48 @@ TEST_F(MainFrameTest, ClickDuringSplashIsConsumedAndTheTimerRemovesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, AFolderOrPictureNamedOnTheCommandLineOpens)
+{
+    const fs::path home = m_dir / "home";
+    const fs::path other = m_dir / "other";
+    fs::create_directories(home);
+    fs::create_directories(other);
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        std::ofstream(home / name) << "x";
+        std::ofstream(other / name) << "x";
+    }
+    m_dir.write("tessaline.ini", "[TargetSet01]\nHomeDirectory=" + home.string() + "\n");
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        std::string folder;  // the list shows
+        std::string current; // empty: none
+        bool said;           // the status line tells that it is missing
+    };
+    const Case cases[] = {
+        {"a folder", other.string(), other.string(), "", false},
+        {"a picture", (other / "b.jpg").string(), other.string(), (other / "b.jpg").string(),
+         false},
+        {"nothing there", (m_dir / "gone").string(), home.string(), "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTessalineApp app({std::make_unique<FakeTray>(), std::make_unique<FakeMessages>()});
+        app.setSplashEnabled(false);
+        ASSERT_TRUE(app.start(c.path));
+        EXPECT_EQ(app.view()->list()->shownFolder(), c.folder);
+        EXPECT_EQ(app.view()->list()->GetCurrentPath(), c.current);
+        const QString status = app.mainFrame()->paneText(Pane::Status);
+        EXPECT_EQ(status.startsWith(QStringLiteral("Cannot open")), c.said) << status.toStdString();
+        if (c.said) {
+            EXPECT_TRUE(status.contains(QString::fromStdString(c.path)));
+        }
+        app.mainFrame()->close();
+    }
+}
+
+} // namespace
