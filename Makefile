@@ -1,5 +1,5 @@
 # `make run` and `make test` do all set-up on a fresh Debian 12 machine.
-.PHONY: all deps build run test bench release release-bench format clean
+.PHONY: all deps build run test bench release release-bench deb format clean
 
 all: build
 
@@ -17,6 +17,15 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
+	$(MAKE) deb
+
+# The Debian package of both programs, built optimised and checked: its contents, the desktop
+# entries, the AppStream metainfo and lintian.
+deb: deps
+	cmake --preset package
+	cmake --build --preset package
+	cd build/package && rm -f tessaline_*.deb && cpack -G DEB
+	tools/check-package.sh build/package/tessaline_*.deb
 
 release: deps
 	cmake --preset release

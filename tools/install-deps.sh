@@ -9,6 +9,8 @@ packages=(
   libglib2.0-dev
   adwaita-icon-theme
   xvfb openbox xdotool x11-utils
+  # Packaging and its checks: the .deb, its dependencies, the desktop and AppStream files.
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
