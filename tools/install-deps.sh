@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing; packages
+# named as arguments are installed with them (tools/screenshots.sh asks for its own).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   # Packaging and its checks: the .deb, its dependencies, the desktop and AppStream files.
   dpkg-dev file lintian desktop-file-utils appstream
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
