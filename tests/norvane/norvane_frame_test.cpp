@@ -39,6 +39,9 @@ protected:
     {
         fs::create_directories(m_temp / "start");
         fs::current_path(m_temp / "start");
+        // The settings' folder is read once per process: each test names its own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString((m_temp / "config").string()));
     }
     ~NorvaneFrameTest() override { fs::current_path(m_oldFolder); }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <QAccessible>
@@ -53,9 +54,12 @@ class MainFrameTest : public ::testing::Test
 {
 protected:
     MainFrameTest() : m_env("XDG_CONFIG_HOME", m_dir.path().string()) {}
+    // The program enters its home folder at start: the tests after it start where this began.
+    ~MainFrameTest() override { ::chdir(m_startFolder.c_str()); }
 
     std::filesystem::path profile() const { return m_dir / "tessaline.ini"; }
 
+    std::string m_startFolder = std::filesystem::current_path().string();
     TempDir m_dir;
     ScopedEnv m_env;
     FakeTray m_tray;

@@ -315,6 +315,8 @@ TEST_F(ScanDialogTest, DeletingTheSourceFilesOfLines)
 {
     for (const bool trash : {false, true}) {
         SCOPED_TRACE(trash ? "to the trash" : "for good");
+        // An empty trash, so the files keep their names there whatever ran before.
+        fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "Trash");
         fs::remove_all(m_dir.path() / "src");
         fs::remove_all(m_dir.path() / "arc");
         for (const char* name : {"0.jpg", "1.jpg", "2.jpg", "3.jpg", "4.jpg"}) {

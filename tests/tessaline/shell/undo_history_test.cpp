@@ -1,6 +1,7 @@
 #include "undo_history.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 
@@ -14,6 +15,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Each test leaves the made-up home's data folder as it found it: missing.
+class UndoHistoryTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { fs::remove_all(std::getenv("XDG_DATA_HOME")); }
+};
 
 // Deletes by the file layer, recording the step as the file list does.
 UndoStep deleteRecorded(const std::string& path, bool toTrash, bool pattern = false)
@@ -33,7 +41,7 @@ UndoStep deleteRecorded(const std::string& path, bool toTrash, bool pattern = fa
     return toTrash ? trashed : gone;
 }
 
-TEST(UndoHistoryTest, EachKindOfStepIsTakenBack)
+TEST_F(UndoHistoryTest, EachKindOfStepIsTakenBack)
 {
     struct Case
     {
@@ -114,7 +122,7 @@ TEST(UndoHistoryTest, EachKindOfStepIsTakenBack)
     }
 }
 
-TEST(UndoHistoryTest, ACopyChangedSinceIsLeftAndSaysWhy)
+TEST_F(UndoHistoryTest, ACopyChangedSinceIsLeftAndSaysWhy)
 {
     TempDir t;
     t.write("in/a.jpg", "original");
@@ -133,7 +141,7 @@ TEST(UndoHistoryTest, ACopyChangedSinceIsLeftAndSaysWhy)
     EXPECT_TRUE(history.canUndo()); // still there, should the change be taken back
 }
 
-TEST(UndoHistoryTest, ATakenPlaceIsNeverOverwritten)
+TEST_F(UndoHistoryTest, ATakenPlaceIsNeverOverwritten)
 {
     TempDir t;
     t.write("in/a.jpg", "moved");
@@ -167,7 +175,7 @@ TEST(UndoHistoryTest, ATakenPlaceIsNeverOverwritten)
     EXPECT_EQ(TempDir::read(t / "in/b.jpg"), "trashed");
 }
 
-TEST(UndoHistoryTest, ADeletionForGoodCannotBeUndoneAndEndsTheHistory)
+TEST_F(UndoHistoryTest, ADeletionForGoodCannotBeUndoneAndEndsTheHistory)
 {
     TempDir t;
     t.write("in/a.jpg", "a");
@@ -186,7 +194,7 @@ TEST(UndoHistoryTest, ADeletionForGoodCannotBeUndoneAndEndsTheHistory)
     EXPECT_TRUE(fs::exists(t / "out/a.jpg"));
 }
 
-TEST(UndoHistoryTest, SeveralStepsInARow)
+TEST_F(UndoHistoryTest, SeveralStepsInARow)
 {
     TempDir t;
     t.write("in/a.jpg", "a");

@@ -274,6 +274,8 @@ TEST_F(ViewTest, DeletingTheLastAndTheOnlyPicture)
 {
     for (const int trash : {0, 1}) {
         SCOPED_TRACE(trash ? "to the trash" : "for good");
+        // An empty trash, so the file keeps its name there whatever ran before.
+        fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "Trash");
         fs::remove_all(m_dir / "in");
         m_dir.write("in/a.jpg", jpeg(8, 8, qRgb(1, 1, 1)));
         m_dir.write("in/b.jpg", jpeg(8, 8, qRgb(2, 2, 2)));
