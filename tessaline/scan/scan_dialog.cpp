@@ -104,6 +104,15 @@ ScanDialog::ScanDialog(ScanSettingsStore& store, Services services, QWidget* par
 
 ScanDialog::~ScanDialog() = default;
 
+namespace {
+
+// How far to the right (in dialog units) a text may grow: to the button column, or to the
+// dialog's right margin.
+constexpr int kOptionsReach = 248;
+constexpr int kCaptionReach = 302;
+
+} // namespace
+
 void ScanDialog::build()
 {
     setWindowTitle(uiText(scan_text::kScanTitle));
@@ -183,6 +192,19 @@ void ScanDialog::build()
     listCaption->setBuddy(m_list);
     m_list->setAccessibleName(listCaption->text());
     m_status = label(kStatus, scan_text::kReady, 7, 187, 295, 8);
+
+    // A text wider than its place in the template takes the empty room to its right: the
+    // options up to the button column, the list's caption up to the dialog's margin.
+    const auto widenToText = [&](QWidget* widget, int reachUnits) {
+        const int needed = widget->sizeHint().width();
+        if (needed > widget->width())
+            widget->resize(std::min(needed, du.x(reachUnits) - widget->x()), widget->height());
+    };
+    for (const auto& [mode, radio] : m_modes)
+        widenToText(radio, kOptionsReach);
+    widenToText(m_includeSizes, kOptionsReach);
+    widenToText(m_minimize, kOptionsReach);
+    widenToText(listCaption, kCaptionReach);
 
     connect(m_source, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_scan->setEnabled(!text.isEmpty()); });

@@ -124,6 +124,7 @@ TEST_F(ScanDialogTest, ControlsAtTheirPlacesWithTheirTexts)
     {
         int id, x, y, w, h;
         const char* text;
+        int reach = 0; // a text wider than w may take the room up to here
     };
     const Place places[] = {
         {kSourceLabel, 7, 9, 26, 8, "Source:"},
@@ -134,23 +135,41 @@ TEST_F(ScanDialogTest, ControlsAtTheirPlacesWithTheirTexts)
         {kArchives, 51, 24, 117, 14, nullptr},
         {kArchivesBrowse, 173, 24, 37, 14, "Browse"},
         {kArchiveSubdirs, 216, 27, 86, 10, "Include Subdirectories"},
-        {kModeCompare, 24, 42, 144, 10, "Compare Source to Destination"},
-        {kModeWeedSource, 24, 53, 187, 10, "Weed Duplicates from Source Directory (non-recursive)"},
-        {kModeWeedArchives, 24, 64, 187, 10, "Weed Duplicates from Archives Directory (recursive)"},
-        {kIncludeSizes, 38, 76, 132, 10, "Include File Size in Match Criteria"},
-        {kMinimize, 38, 88, 153, 10, "Minimize Program During Comparison Scan"},
+        {kModeCompare, 24, 42, 144, 10, "Compare Source to Destination", 248},
+        {kModeWeedSource, 24, 53, 187, 10, "Weed Duplicates from Source Directory (non-recursive)",
+         248},
+        {kModeWeedArchives, 24, 64, 187, 10, "Weed Duplicates from Archives Directory (recursive)",
+         248},
+        {kIncludeSizes, 38, 76, 132, 10, "Include File Size in Match Criteria", 248},
+        {kMinimize, 38, 88, 153, 10, "Minimize Program During Comparison Scan", 248},
         {kScan, 252, 41, 50, 14, "Scan"},
         {kClose, 252, 57, 50, 14, "Close"},
         {kSelectAll, 252, 73, 50, 14, "Select All"},
         {kDelete, 252, 89, 50, 14, "Delete"},
         {kListCaption, 7, 101, 219, 8,
-         "Possible Matches (Double-Click entry to bring up comparison dialog):"},
+         "Possible Matches (Double-Click entry to bring up comparison dialog):", 302},
         {kList, 7, 111, 295, 75, nullptr},
         {kStatus, 7, 187, 295, 8, "Ready"},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.id);
-        EXPECT_EQ(dialog->control(p.id)->geometry(), du.rect(p.x, p.y, p.w, p.h));
+        const QWidget* control = dialog->control(p.id);
+        const QRect place = du.rect(p.x, p.y, p.w, p.h);
+        if (p.reach == 0) {
+            EXPECT_EQ(control->geometry(), place);
+        } else {
+            // At its place; wider only where its text needs it, and never past the room.
+            const QRect at = control->geometry();
+            EXPECT_EQ(at.topLeft(), place.topLeft());
+            EXPECT_EQ(at.height(), place.height());
+            EXPECT_GE(at.width(), place.width());
+            EXPECT_LE(at.x() + at.width(), du.x(p.reach));
+            EXPECT_TRUE(control->sizeHint().width() <= at.width() ||
+                        at.x() + at.width() == du.x(p.reach));
+            if (at.width() > place.width()) {
+                EXPECT_GT(control->sizeHint().width(), place.width());
+            }
+        }
         if (!p.text)
             continue;
         QString text;
