@@ -192,6 +192,12 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+std::int64_t modificationTimeNs(const struct stat& status)
+{
+    return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+           static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+}
+
 bool writeAll(int fd, std::string_view data, std::error_code& error, FileWriter* writer)
 {
     FileWriter plain;

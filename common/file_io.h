@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ bool isFolder(const std::string& path);
 bool pathExists(const std::string& path);
 // Two statuses of one file (hard links, links, a path written two ways).
 bool sameFile(const struct stat& a, const struct stat& b);
+// A status's modification time in nanoseconds since the epoch.
+std::int64_t modificationTimeNs(const struct stat& status);
 
 // The last system error as an error code.
 std::error_code lastError();

@@ -35,8 +35,7 @@ PictureCache::FileIdentity PictureCache::identify(const std::string& path)
     identity.device = static_cast<std::uint64_t>(st->st_dev);
     identity.inode = static_cast<std::uint64_t>(st->st_ino);
     identity.size = static_cast<std::int64_t>(st->st_size);
-    identity.mtimeNs = static_cast<std::int64_t>(st->st_mtim.tv_sec) * 1'000'000'000 +
-                       static_cast<std::int64_t>(st->st_mtim.tv_nsec);
+    identity.mtimeNs = modificationTimeNs(*st);
     return identity;
 }
 
@@ -51,7 +50,8 @@ void PictureCache::preload(const std::vector<std::string>& paths, QSize fitInto)
     }
     m_queue.clear();
     for (const std::string& path : paths) {
-        const bool decoding = m_running && m_runningJob.path == path;
+        const bool decoding = m_running && m_runningGeneration == m_generation &&
+                              m_runningJob.path == path && sameArea(m_runningJob.area, fitInto);
         if (!decoding && !holds(path, fitInto))
             m_queue.push_back({path, fitInto});
     }
@@ -123,6 +123,7 @@ void PictureCache::startNext()
     m_queue.pop_front();
     m_running = true;
     m_runningJob = job;
+    m_runningGeneration = m_generation;
     const std::uint64_t generation = m_generation;
     m_worker.start([this, job, generation] {
         const FileIdentity before = identify(job.path);

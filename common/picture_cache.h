@@ -91,6 +91,7 @@ private:
     std::deque<Job> m_queue;
     bool m_running = false;
     Job m_runningJob;
+    std::uint64_t m_runningGeneration = 0;
     // Results of decodes started before the last clear or change of area are not kept.
     std::uint64_t m_generation = 0;
     QThreadPool m_worker;

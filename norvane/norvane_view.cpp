@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QUrl>
 
-#include "ascii_case.h"
 #include "bitmap_catalogue.h"
 #include "description_label.h"
 #include "image_control.h"
@@ -71,11 +70,6 @@ QCursor makeDragCursor()
     return QCursor(pixmap, kDragCursorHotX, kDragCursorHotY);
 }
 
-bool isBitmapName(const std::string& path)
-{
-    return path.size() >= 4 && equalsIgnoringAsciiCase(path.substr(path.size() - 4), ".bmp");
-}
-
 // The local files a drag from outside brings, as bytes.
 std::vector<std::string> droppedFiles(const QMimeData* data)
 {
@@ -97,7 +91,7 @@ std::vector<std::string> droppedFiles(const QMimeData* data)
 std::string droppedBitmap(const QMimeData* data)
 {
     const std::vector<std::string> files = droppedFiles(data);
-    return files.size() == 1 && isBitmapName(files.front()) ? files.front() : std::string();
+    return files.size() == 1 && isBitmapFileName(files.front()) ? files.front() : std::string();
 }
 
 std::string chooseWithDialog(QWidget* parent, const std::optional<std::string>& start)
@@ -361,7 +355,6 @@ void CNorvaneView::refillStrip()
 {
     // The strip repaints once, when all six are loaded.
     setUpdatesEnabled(false);
-    const int count = static_cast<int>(m_model.candidates().size());
     m_scrollbar->setRange(1, m_model.scrollbarMaximum());
     m_scrollbar->setEnabled(m_model.scrollbarEnabled());
     m_scrollbar->setSliderPosition(m_model.thumb());
@@ -370,7 +363,7 @@ void CNorvaneView::refillStrip()
         s.picture->ClearImage();
         s.label->clear();
         const std::string candidate = m_model.stripCandidate(k);
-        if (count == 0 || candidate.empty())
+        if (candidate.empty())
             continue;
         s.picture->OpenImageFile(candidate);
         s.label->setText(pathToDisplay(std::string(fileNameOf(candidate))));
@@ -403,24 +396,24 @@ void CNorvaneView::stripAction(int action)
         break;
     case QAbstractSlider::SliderMove:
         // The thumb follows the pointer while it is dragged; the strip follows on release.
-        if (m_scrollbar->isSliderDown())
-            return;
         // A wheel or a key moved it: where it went is where the strip goes.
-        if (m_model.scroll(Scroll::ThumbReleased, m_scrollbar->sliderPosition()))
-            refillStrip();
-        m_scrollbar->setSliderPosition(m_model.thumb());
+        if (!m_scrollbar->isSliderDown())
+            stripThumbReleased();
         return;
     default:
         return;
     }
-    if (m_model.scroll(request))
-        refillStrip();
-    m_scrollbar->setSliderPosition(m_model.thumb());
+    scrollStrip(request);
 }
 
 void CNorvaneView::stripThumbReleased()
 {
-    if (m_model.scroll(ReplacerModel::Scroll::ThumbReleased, m_scrollbar->sliderPosition()))
+    scrollStrip(ReplacerModel::Scroll::ThumbReleased, m_scrollbar->sliderPosition());
+}
+
+void CNorvaneView::scrollStrip(ReplacerModel::Scroll request, int position)
+{
+    if (m_model.scroll(request, position))
         refillStrip();
     m_scrollbar->setSliderPosition(m_model.thumb());
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "dialog_units.h"
+#include "replacer_model.h"
 
 class CImageControl;
 class DescriptionLabel;
@@ -17,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-class ReplacerModel;
 
 // Norvane's working area: four game bitmaps of a category with their names, descriptions and
 // "Restore Original" buttons; the game and candidate folders; and the strip of six candidates
@@ -94,6 +94,8 @@ private:
     void restore(int k);
     void stripAction(int action);
     void stripThumbReleased();
+    // A request of the strip's scrollbar carried out, the thumb put where the strip is.
+    void scrollStrip(ReplacerModel::Scroll request, int position = 0);
     void startDrag(int k);
 
     void applyWinPlanDir();

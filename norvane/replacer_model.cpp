@@ -34,18 +34,18 @@ std::string entryIgnoringCase(const std::string& folder, const std::string& name
     return {};
 }
 
-bool copyOver(const std::string& from, const std::string& to, std::error_code& error)
-{
-    return copyFileSafely(from, to, error);
-}
-
 bool copyOver(const std::string& from, const std::string& to)
 {
     std::error_code error;
-    return copyOver(from, to, error);
+    return copyFileSafely(from, to, error);
 }
 
 } // namespace
+
+bool isBitmapFileName(std::string_view name)
+{
+    return name.size() >= 4 && equalsIgnoringAsciiCase(name.substr(name.size() - 4), ".bmp");
+}
 
 std::string findIgnoringCase(const std::string& folder, const std::string& name)
 {
@@ -182,8 +182,7 @@ void ReplacerModel::listCandidates()
     if (!dir)
         return;
     while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string_view name = entry->d_name;
-        if (name.size() < 4 || !equalsIgnoringAsciiCase(name.substr(name.size() - 4), ".bmp"))
+        if (!isBitmapFileName(entry->d_name))
             continue;
         const std::string path = m_sourceFolder + entry->d_name;
         if (isFolder(path))
@@ -278,7 +277,6 @@ bool ReplacerModel::dropFile(int slot, const std::string& file)
 
 bool ReplacerModel::replace(int slot, const std::string& file)
 {
-    m_replaceError.clear();
     if (this->slot(slot).fileName.empty())
         return false;
     const std::string game = gameFileOf(slot);
@@ -286,14 +284,14 @@ bool ReplacerModel::replace(int slot, const std::string& file)
     std::error_code error;
     if (!present(backup) && present(game)) {
         // Without a backup the game's own bitmap would be lost for good: no replacement.
-        if (!copyOver(game, backup, error)) {
+        if (!copyFileSafely(game, backup, error)) {
             m_replaceError = "No backup of " + game + " could be made in " + m_backupFolder + ": " +
                              error.message();
             return false;
         }
         m_backupsMade.insert(backup);
     }
-    if (!copyOver(file, game, error)) {
+    if (!copyFileSafely(file, game, error)) {
         m_replaceError = file + " could not be copied to " + game + ": " + error.message();
         return false;
     }

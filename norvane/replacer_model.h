@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Norvane's working area without a window: the WinPlan folder, the category paged through
@@ -126,6 +127,9 @@ private:
     std::set<std::string> m_backupsMade;
     std::string m_replaceError;
 };
+
+// Whether a name ends in ".bmp" in any letter case.
+bool isBitmapFileName(std::string_view name);
 
 // The file `name` in `folder` ("/" at its end), or one whose folder and file names differ
 // only in letter case (a game installed under a Windows compatibility layer); the exact path

@@ -1,7 +1,5 @@
 #include "namespace_list_view.h"
 
-#include <ctime>
-
 #include <new>
 
 #include <QApplication>
@@ -278,14 +276,10 @@ bool CNamespaceListView::askPermanentDelete(const FileError& refusal)
 
 bool CNamespaceListView::DeleteCurrentFile(bool allowUndo)
 {
-    UndoStep step;
-    const long long from = std::time(nullptr);
-    const bool ran =
-        runOnCurrentFile(FileOp::Delete, {}, allowUndo, [&](const std::string& path, bool trashed) {
-            step.kind = trashed ? UndoKind::Trash : UndoKind::DeleteForGood;
-            step.items.push_back(deletedItem(path, from, std::time(nullptr)));
-        });
-    recordUndo(std::move(step));
+    DeletionRecord deletion;
+    const bool ran = runOnCurrentFile(FileOp::Delete, {}, allowUndo, deletion.listener());
+    for (UndoStep& step : std::move(deletion).steps())
+        recordUndo(std::move(step));
     return ran && afterRemovalAttempt();
 }
 

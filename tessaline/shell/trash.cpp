@@ -1,7 +1,6 @@
 #include "trash.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <dirent.h>
 #include <memory>
@@ -37,11 +36,18 @@ bool moveToTrash(const std::string& path, std::error_code& error, std::string& d
 
 namespace {
 
+// A trash folder, and the folder its relative paths start from (the top of its mount).
+struct TrashFolder
+{
+    std::string folder;
+    std::string top; // empty for the home trash, which records whole paths
+};
+
 // The trash folders a file from `original` may have gone to: the home trash, then the two
 // trash folders of the top of its mount.
-std::vector<std::string> trashFoldersFor(const std::string& original)
+std::vector<TrashFolder> trashFoldersFor(const std::string& original)
 {
-    std::vector<std::string> folders{joinPath(g_get_user_data_dir(), "Trash")};
+    std::vector<TrashFolder> folders{{joinPath(g_get_user_data_dir(), "Trash"), {}}};
     std::string top = parentFolder(original);
     const auto here = fileStatus(top);
     if (!here)
@@ -54,26 +60,20 @@ std::vector<std::string> trashFoldersFor(const std::string& original)
         top = up;
     }
     const std::string uid = std::to_string(::getuid());
-    folders.push_back(joinPath(joinPath(top, ".Trash"), uid));
-    folders.push_back(joinPath(top, ".Trash-" + uid));
+    folders.push_back({joinPath(joinPath(top, ".Trash"), uid), top});
+    folders.push_back({joinPath(top, ".Trash-" + uid), top});
     return folders;
 }
 
-std::string percentDecoded(std::string_view text)
+// A trash info's Path= value as bytes; empty when it is not a well-formed escaped path.
+std::string unescapedPath(std::string_view escaped)
 {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool escape = text[i] == '%' && i + 2 < text.size() &&
-                            std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-                            std::isxdigit(static_cast<unsigned char>(text[i + 2]));
-        if (escape) {
-            out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    gchar* bytes = g_uri_unescape_string(std::string(escaped).c_str(), nullptr);
+    if (!bytes)
+        return {};
+    std::string path(bytes);
+    g_free(bytes);
+    return path;
 }
 
 // The deletion time of a trash info text ("YYYY-MM-DDThh:mm:ss", local time); -1 when none.
@@ -93,13 +93,13 @@ struct TrashItem
     long long deleted = -1;
 };
 
-// The item of the trash `folder` that came from `original` within the time span, the latest
+// The item of the trash `trash` that came from `original` within the time span, the latest
 // if there are several.
-std::optional<TrashItem> findItem(const std::string& folder, const std::string& original,
+std::optional<TrashItem> findItem(const TrashFolder& trash, const std::string& original,
                                   long long from, long long to)
 {
     constexpr std::string_view kInfoEnding = ".trashinfo";
-    const std::string infoFolder = joinPath(folder, "info");
+    const std::string infoFolder = joinPath(trash.folder, "info");
     std::optional<TrashItem> best;
     // Every name, hidden ones too: a file named ".x.jpg" has the info ".x.jpg.trashinfo".
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(infoFolder.c_str()), &::closedir);
@@ -121,32 +121,34 @@ std::optional<TrashItem> findItem(const std::string& folder, const std::string& 
             const std::size_t end = std::min(text.find('\n', at), text.size());
             const std::string_view line(text.data() + at, end - at);
             if (line.starts_with("Path="))
-                path = percentDecoded(line.substr(5));
+                path = unescapedPath(line.substr(5));
             else if (line.starts_with("DeletionDate="))
                 deleted = deletionTimeOf(line.substr(13));
             at = end + 1;
         }
         // A mount's trash may record the path relative to the top of the mount.
-        const bool fromThere = path == original || (!path.empty() && !path.starts_with('/') &&
-                                                    original.ends_with("/" + path));
+        if (!path.empty() && !path.starts_with('/') && !trash.top.empty())
+            path = joinPath(trash.top, path);
+        const bool fromThere = path == original;
         // Times are recorded to the second, in local time: a second of slack either way.
         if (!fromThere || deleted < from - 1 || deleted > to + 1)
             continue;
         if (best && best->deleted > deleted)
             continue;
         const std::string_view name = entryName.substr(0, entryName.size() - kInfoEnding.size());
-        best = TrashItem{info, joinPath(joinPath(folder, "files"), name), deleted};
+        best = TrashItem{info, joinPath(joinPath(trash.folder, "files"), name), deleted};
     }
     return best;
 }
 
 } // namespace
+
 bool restoreFromTrash(const std::string& original, long long deletedFrom, long long deletedTo,
                       std::error_code& error)
 {
     std::optional<TrashItem> item;
-    for (const std::string& folder : trashFoldersFor(original)) {
-        item = findItem(folder, original, deletedFrom, deletedTo);
+    for (const TrashFolder& trash : trashFoldersFor(original)) {
+        item = findItem(trash, original, deletedFrom, deletedTo);
         if (item)
             break;
     }

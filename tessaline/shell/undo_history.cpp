@@ -1,5 +1,6 @@
 #include "undo_history.h"
 
+#include <ctime>
 #include <sys/stat.h>
 
 #include "file_io.h"
@@ -93,9 +94,7 @@ void recordIdentity(UndoItem& item, const std::string& path)
 {
     const auto st = fileStatus(path, false);
     item.size = st ? static_cast<std::int64_t>(st->st_size) : -1;
-    item.mtimeNs = st ? static_cast<std::int64_t>(st->st_mtim.tv_sec) * 1'000'000'000 +
-                            static_cast<std::int64_t>(st->st_mtim.tv_nsec)
-                      : 0;
+    item.mtimeNs = st ? modificationTimeNs(*st) : 0;
 }
 
 UndoStep undoStepOf(UndoKind kind, const std::string& original, const std::string& current)
@@ -118,6 +117,32 @@ UndoItem deletedItem(const std::string& path, long long from, long long to)
     item.deletedFrom = from;
     item.deletedTo = to;
     return item;
+}
+
+DeletionRecord::DeletionRecord(bool pattern) : m_started(std::time(nullptr))
+{
+    m_trashed.kind = UndoKind::Trash;
+    m_trashed.pattern = pattern;
+    m_gone.kind = UndoKind::DeleteForGood;
+    m_gone.pattern = pattern;
+}
+
+std::function<void(const std::string&, bool)> DeletionRecord::listener()
+{
+    return [this](const std::string& path, bool trashed) {
+        (trashed ? m_trashed : m_gone)
+            .items.push_back(deletedItem(path, m_started, std::time(nullptr)));
+    };
+}
+
+std::vector<UndoStep> DeletionRecord::steps() &&
+{
+    std::vector<UndoStep> steps;
+    for (UndoStep* step : {&m_gone, &m_trashed}) {
+        if (!step->items.empty())
+            steps.push_back(std::move(*step));
+    }
+    return steps;
 }
 
 void UndoHistory::record(UndoStep step)

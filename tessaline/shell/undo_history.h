@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,3 +73,23 @@ void recordIdentity(UndoItem& item, const std::string& path);
 UndoStep undoStepOf(UndoKind kind, const std::string& original, const std::string& current);
 // A file deleted between the times `from` and `to`.
 UndoItem deletedItem(const std::string& path, long long from, long long to);
+
+// The files one deletion removes, as the file request tells of them (its `deleted`
+// listener): those sent to the trash and those deleted for good, each with the span of time
+// the deletion took.
+class DeletionRecord
+{
+public:
+    // `pattern`: the deletion of a file pattern, taken back as one step.
+    explicit DeletionRecord(bool pattern = false);
+
+    // For the file request's context; valid while this record lives.
+    std::function<void(const std::string& path, bool trashed)> listener();
+    // The steps to record, the files deleted for good first; empty ones left out.
+    std::vector<UndoStep> steps() &&;
+
+private:
+    long long m_started;
+    UndoStep m_trashed;
+    UndoStep m_gone;
+};

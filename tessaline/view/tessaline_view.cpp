@@ -1,7 +1,5 @@
 #include "tessaline_view.h"
 
-#include <ctime>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -224,10 +222,12 @@ void CTessalineView::preloadNeighbours()
     std::vector<std::string> wanted;
     // The current one is kept (it is usually there already); after a move or a copy, and on
     // Down, the next one shows; on Up the previous one.
-    for (const int row : {current, current + 1, current - 1}) {
-        const std::string path = current < 0 ? std::string() : m_list->itemPath(row);
-        if (!path.empty() && isShownAsPicture(path))
-            wanted.push_back(path);
+    if (current >= 0) {
+        for (const int row : {current, current + 1, current - 1}) {
+            const std::string path = m_list->itemPath(row);
+            if (!path.empty() && isShownAsPicture(path))
+                wanted.push_back(path);
+        }
     }
     m_cache.preload(wanted, decodeArea());
 }
@@ -266,21 +266,16 @@ void CTessalineView::deleteByPattern()
     const std::string path =
         pattern.find('/') == std::string::npos ? joinPath(m_list->shownFolder(), pattern) : pattern;
     // One step for the whole pattern: what went to the trash comes back together.
-    UndoStep trashed{.kind = UndoKind::Trash, .items = {}, .pattern = true};
-    UndoStep gone{.kind = UndoKind::DeleteForGood, .items = {}, .pattern = true};
-    const long long from = std::time(nullptr);
+    DeletionRecord deletion(true);
     {
         BusyCursor busy;
         ShellFileOperation(FileOp::Delete, path, {}, m_settings.useRecyclingBin() != 0,
                            {.reporter = m_services.errors,
                             .expandWildcards = true,
-                            .deleted = [&](const std::string& file, bool toTrash) {
-                                (toTrash ? trashed : gone)
-                                    .items.push_back(deletedItem(file, from, std::time(nullptr)));
-                            }});
+                            .deleted = deletion.listener()});
     }
-    m_undo.record(std::move(gone));
-    m_undo.record(std::move(trashed));
+    for (UndoStep& step : std::move(deletion).steps())
+        m_undo.record(std::move(step));
     m_list->Refresh();
 }
 

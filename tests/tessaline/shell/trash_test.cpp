@@ -1,6 +1,7 @@
 #include "trash.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,6 +131,35 @@ TEST_F(TrashTest, FileOnAnotherMountGoesToThatMountsTrash)
     const fs::path mountTrash = fs::path(g_otherMount) / (".Trash-" + std::to_string(::getuid()));
     EXPECT_EQ(TempDir::read(mountTrash / "files/a.jpg"), "on another mount");
     EXPECT_TRUE(fs::exists(mountTrash / "info/a.jpg.trashinfo"));
+}
+
+TEST_F(TrashTest, AFileIsPutBackFromItsMountsTrashToExactlyWhereItWas)
+{
+    if (g_otherMount.empty())
+        GTEST_SKIP() << "no file system of the test's own: " << g_noMountReason;
+    const fs::path mount(g_otherMount);
+    fs::create_directories(mount / "sub");
+    std::ofstream(mount / "sub/put-back.jpg") << "deeper";
+    const long long from = std::time(nullptr);
+    std::error_code error;
+    std::string detail;
+    ASSERT_TRUE(moveToTrash((mount / "sub/put-back.jpg").string(), error, detail)) << detail;
+    const long long to = std::time(nullptr);
+
+    // Only its own place: a folder of the same name deeper down is another file's place.
+    fs::create_directories(mount / "other/sub");
+    EXPECT_FALSE(restoreFromTrash((mount / "other/sub/put-back.jpg").string(), from, to, error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(fs::exists(mount / "other/sub/put-back.jpg"));
+
+    ASSERT_TRUE(restoreFromTrash((mount / "sub/put-back.jpg").string(), from, to, error))
+        << error.message();
+    std::ifstream back(mount / "sub/put-back.jpg");
+    std::string content;
+    back >> content;
+    EXPECT_EQ(content, "deeper");
+    fs::remove_all(mount / "sub");
+    fs::remove_all(mount / "other");
 }
 
 TEST_F(TrashTest, MissingFileIsReportedAndNothingIsTrashed)

@@ -26,19 +26,13 @@ protected:
 // Deletes by the file layer, recording the step as the file list does.
 UndoStep deleteRecorded(const std::string& path, bool toTrash, bool pattern = false)
 {
-    UndoStep trashed;
-    trashed.kind = UndoKind::Trash;
-    trashed.pattern = pattern;
-    UndoStep gone;
-    gone.kind = UndoKind::DeleteForGood;
-    const long long from = std::time(nullptr);
+    DeletionRecord deletion(pattern);
     FileOperationContext context;
     context.expandWildcards = pattern;
-    context.deleted = [&](const std::string& file, bool intoTrash) {
-        (intoTrash ? trashed : gone).items.push_back(deletedItem(file, from, std::time(nullptr)));
-    };
+    context.deleted = deletion.listener();
     ShellFileOperation(FileOp::Delete, path, {}, toTrash, context);
-    return toTrash ? trashed : gone;
+    std::vector<UndoStep> steps = std::move(deletion).steps();
+    return steps.empty() ? UndoStep{} : std::move(steps.front());
 }
 
 TEST_F(UndoHistoryTest, EachKindOfStepIsTakenBack)
