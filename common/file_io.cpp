@@ -17,6 +17,23 @@ ssize_t FileWriter::write(int fd, const void* data, std::size_t size)
 
 namespace {
 
+FileWriter* g_defaultWriter = nullptr;
+
+} // namespace
+
+FileWriter& defaultFileWriter()
+{
+    static FileWriter plain;
+    return g_defaultWriter ? *g_defaultWriter : plain;
+}
+
+void setDefaultFileWriter(FileWriter* writer)
+{
+    g_defaultWriter = writer;
+}
+
+namespace {
+
 // A file descriptor closed when it goes out of scope.
 class Descriptor
 {
@@ -200,8 +217,7 @@ std::int64_t modificationTimeNs(const struct stat& status)
 
 bool writeAll(int fd, std::string_view data, std::error_code& error, FileWriter* writer)
 {
-    FileWriter plain;
-    FileWriter& out = writer ? *writer : plain;
+    FileWriter& out = writer ? *writer : defaultFileWriter();
     while (!data.empty()) {
         const ssize_t n = out.write(fd, data.data(), data.size());
         if (n < 0 && errno == EINTR)

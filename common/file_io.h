@@ -21,6 +21,11 @@ public:
     virtual ssize_t write(int fd, const void* data, std::size_t size);
 };
 
+// The writer used where a caller gives none: the plain system call, unless a test put its
+// own in place (null puts the plain one back).
+FileWriter& defaultFileWriter();
+void setDefaultFileWriter(FileWriter* writer);
+
 // The status of a path, of what a link leads to or of the link itself; nothing when it
 // cannot be read.
 std::optional<struct stat> fileStatus(const std::string& path, bool followLinks = true);

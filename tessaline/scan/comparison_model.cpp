@@ -6,6 +6,7 @@
 #include "file_io.h"
 #include "match_list.h"
 #include "scan_texts.h"
+#include "trash.h"
 
 namespace {
 
@@ -137,13 +138,20 @@ void ComparisonModel::showMatch(int match)
     m_match = match;
     fillPane(Side::Left, m_leftPath);
     fillPane(Side::Right, m_rightPath);
+    // Two names of one file: deleting or replacing either side would lose it.
+    const auto leftStatus = fileStatus(m_leftPath);
+    const auto rightStatus = fileStatus(m_rightPath);
+    m_oneFile = leftStatus && rightStatus && sameFile(*leftStatus, *rightStatus);
+    if (m_oneFile)
+        m_contents = scan_text::kOneFile;
 
     // Are the two the same file's worth of bytes? Only asked of equal sizes, and not of huge
     // files.
     CFileEntry left, right;
     left.SetPath(m_leftPath);
     right.SetPath(m_rightPath);
-    if (left.Exists() && right.Exists() && left.Size == right.Size && left.Size <= kContentsLimit) {
+    if (!m_oneFile && left.Exists() && right.Exists() && left.Size == right.Size &&
+        left.Size <= kContentsLimit) {
         if (const auto same = sameContents(m_leftPath, m_rightPath))
             m_contents = *same ? scan_text::kContentsIdentical : scan_text::kContentsDiffer;
     }
@@ -182,15 +190,15 @@ bool ComparisonModel::enabled(ComparisonButton button) const
     switch (button) {
     case ComparisonButton::DeleteMeLeft:
     case ComparisonButton::RenameMeLeft:
-        return !m_leftReadOnly;
+        return !m_leftReadOnly && !m_oneFile;
     case ComparisonButton::ThatToThisLeft:
         // In conflict mode the existing file is never put in the picture's place: the
         // button would have nothing to do.
-        return !m_leftReadOnly && !conflictMode();
+        return !m_leftReadOnly && !conflictMode() && !m_oneFile;
     case ComparisonButton::DeleteMeRight:
     case ComparisonButton::ThatToThisRight:
     case ComparisonButton::RenameMeRight:
-        return !m_rightReadOnly;
+        return !m_rightReadOnly && !m_oneFile;
     case ComparisonButton::PreviousMatch:
         return !conflictMode() && m_match != 0;
     case ComparisonButton::NextMatch:
@@ -280,11 +288,20 @@ void ComparisonModel::putOtherInPlaceOf(Side side)
     CFileEntry other;
     other.SetPath(side == Side::Left ? m_rightPath : m_leftPath);
     const bool move = m_moveFiles && !other.IsReadOnly(); // a read-only file is copied
+    // The file that is replaced goes to the trash first, as every deletion does by setting.
+    const bool toTrash = conflictMode() || m_useRecyclingBin;
     const bool done = request([&](FileErrorReporter* errors) {
-        if (move)
-            other.MoveTo(target, {.reporter = errors});
-        else
-            other.CopyTo(target, {.reporter = errors});
+        TrashEntry replaced;
+        std::error_code error;
+        std::string detail;
+        if (toTrash && pathExists(target) && !moveToTrash(target, error, detail, &replaced)) {
+            errors->report({FileOp::Delete, target, {}, error, std::move(detail), true});
+            return;
+        }
+        const FileOperationContext context{.reporter = errors, .replaceExisting = !toTrash};
+        const bool placed = move ? other.MoveTo(target, context) : other.CopyTo(target, context);
+        if (!placed && replaced.known())
+            restoreFromTrash(replaced, target, error); // the place stays as it was
     });
     if (side == Side::Left || !done)
         showMatch(m_match);

@@ -146,6 +146,7 @@ private:
     std::string m_rightPath;
     bool m_leftReadOnly = false;
     bool m_rightReadOnly = false;
+    bool m_oneFile = false; // both sides are names of one file
     std::string m_header;
     std::string m_contents;
     PaneTexts m_left;

@@ -46,6 +46,7 @@ inline constexpr std::string_view kListHeaderNoLines = "This source potentially 
 inline constexpr std::string_view kTemplateHeader = "This source potentially matches x files:";
 inline constexpr std::string_view kContentsIdentical = "Contents identical";
 inline constexpr std::string_view kContentsDiffer = "Contents differ";
+inline constexpr std::string_view kOneFile = "Both sides are the same file";
 inline constexpr std::string_view kFileName = "Filename: ";
 inline constexpr std::string_view kDirectory = "Directory: ";
 inline constexpr std::string_view kFileSize = "File Size: ";

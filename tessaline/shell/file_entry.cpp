@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "file_io.h"
+#include "paths.h"
 
 void CFileEntry::Reset()
 {
@@ -106,10 +107,17 @@ bool CFileEntry::Delete(bool allowUndo, const FileOperationContext& context) con
     return isGone();
 }
 
-void CFileEntry::CopyTo(const std::string& destination, const FileOperationContext& context) const
+bool CFileEntry::CopyTo(const std::string& destination, const FileOperationContext& context) const
 {
-    if (!FullPath.empty())
-        ShellFileOperation(FileOp::Copy, FullPath, destination, false, context);
+    if (FullPath.empty())
+        return false;
+    const std::string target = destination.ends_with('/') || isFolder(destination)
+                                   ? joinPath(destination, fileNameOf(FullPath))
+                                   : destination;
+    const auto before = fileStatus(target, false);
+    ShellFileOperation(FileOp::Copy, FullPath, destination, false, context);
+    const auto after = fileStatus(target, false);
+    return after && (!before || !sameFile(*before, *after));
 }
 
 bool CFileEntry::MoveTo(const std::string& destination, const FileOperationContext& context) const

@@ -36,7 +36,8 @@ public:
     bool ContainsMatch(const std::string& path) const;
 
     bool Delete(bool allowUndo, const FileOperationContext& context = {}) const;
-    void CopyTo(const std::string& destination, const FileOperationContext& context = {}) const;
+    // True when a new copy is at the destination.
+    bool CopyTo(const std::string& destination, const FileOperationContext& context = {}) const;
     bool MoveTo(const std::string& destination, const FileOperationContext& context = {}) const;
     bool RenameTo(const std::string& newPath, const FileOperationContext& context = {}) const;
 

@@ -219,6 +219,18 @@ void ImageFileList::transferCurrentTo(const std::string& folder, bool move)
         place.CreateDirectoryChain(); // a failure shows in the request that follows
     const std::string name(fileNameOf(current));
     const std::string destination = joinPath(folder, name);
+    // The folder the picture is in already (however it is written): nothing to do.
+    const auto here = fileStatus(parentFolder(current));
+    const auto there = fileStatus(folder);
+    const auto existing = fileStatus(destination);
+    const auto self = fileStatus(current);
+    if ((here && there && sameFile(*here, *there)) ||
+        (existing && self && sameFile(*existing, *self))) {
+        m_givenUp = fill(shell_text::kAlreadyThere, name, pathToDisplay(joinPath(folder, "")).toStdString());
+        UpdateStatus();
+        m_givenUp.clear();
+        return;
+    }
     // Anything at all of that name (an empty file too) is asked about, never replaced unseen.
     int carriedOut = 0;
     if (pathExists(destination))
@@ -244,6 +256,11 @@ void ImageFileList::transferCurrentTo(const std::string& folder, bool move)
     }
 }
 
+CNamespaceListView::Replace ImageFileList::replacing() const
+{
+    return UseRecyclingBin ? Replace::ToTrash : Replace::ForGood;
+}
+
 int ImageFileList::ResolveConflict(const std::string& current, const std::string& existing,
                                    bool move)
 {
@@ -259,10 +276,10 @@ int ImageFileList::ResolveConflict(const std::string& current, const std::string
         result = DeleteCurrentFile(true) ? 1 : 0; // to the trash, whatever the setting
         break;
     case ConflictAction::MoveOver:
-        result = MoveCurrentFile(parentFolder(existing)) ? 1 : 0;
+        result = MoveCurrentFile(parentFolder(existing), replacing()) ? 1 : 0;
         break;
     case ConflictAction::CopyOver:
-        result = CopyCurrentFile(parentFolder(existing)) ? 1 : 0;
+        result = CopyCurrentFile(parentFolder(existing), replacing()) ? 1 : 0;
         break;
     case ConflictAction::RenameCurrent:
         SetItemLabel(GetCurrentIndex(), uiText(answer.newName));

@@ -29,6 +29,8 @@ public:
 
     bool CenterPicture = false;
     bool FitPicture = false;
+    // A file the user chooses to replace at a destination goes to the trash first.
+    bool UseRecyclingBin = true;
     CImageControl* ImageControl = nullptr;
 
     void setStatusHandler(StatusHandler handler) { m_statusHandler = std::move(handler); }
@@ -61,6 +63,8 @@ private:
     void ShowControl(bool requested);
     void forgetShownPicture();
     void transferCurrentTo(const std::string& folder, bool move);
+    // How a file the user chose to replace is replaced.
+    Replace replacing() const;
     // The comparison's answer, carried out; 0 when nothing was done.
     int ResolveConflict(const std::string& current, const std::string& existing, bool move);
 

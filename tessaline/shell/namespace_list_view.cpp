@@ -232,13 +232,15 @@ bool CNamespaceListView::afterRemovalAttempt()
     return true;
 }
 
-bool CNamespaceListView::runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo,
-                                          std::function<void(const std::string&, bool)> deleted)
+bool CNamespaceListView::runOnCurrentFile(
+    FileOp op, const std::string& destination, bool allowUndo,
+    std::function<void(const std::string&, const TrashEntry*)> deleted, bool replaceExisting)
 {
     if (m_current.path.empty())
         return false;
     BusyCursor busy;
-    FileOperationContext context{.reporter = m_services.errors};
+    FileOperationContext context{.reporter = m_services.errors,
+                                 .replaceExisting = replaceExisting};
     context.confirmPermanentDelete = [this](const FileError& refusal) {
         return askPermanentDelete(refusal);
     };
@@ -283,26 +285,57 @@ bool CNamespaceListView::DeleteCurrentFile(bool allowUndo)
     return ran && afterRemovalAttempt();
 }
 
-bool CNamespaceListView::MoveCurrentFile(const std::string& folder)
+UndoStep CNamespaceListView::transferCurrentFile(const std::string& folder, bool move,
+                                                 Replace replace)
 {
     const std::string source = m_current.path;
     const std::string target = joinPath(folder, fileNameOf(source));
-    if (!runOnCurrentFile(FileOp::Move, folder, false))
+    const auto before = fileStatus(target, false);
+    // A file the user chose to replace goes to the trash first, so that it can be brought back.
+    TrashEntry replaced;
+    if (replace == Replace::ToTrash && before && !S_ISDIR(before->st_mode)) {
+        std::error_code error;
+        std::string detail;
+        if (!moveToTrash(target, error, detail, &replaced)) {
+            if (m_services.errors)
+                m_services.errors->report(
+                    {FileOp::Delete, target, {}, error, std::move(detail), true});
+            return {};
+        }
+    }
+    runOnCurrentFile(move ? FileOp::Move : FileOp::Copy, folder, false, nullptr,
+                     replace == Replace::ForGood);
+    const auto after = fileStatus(target, false);
+    const bool done = after && (!before || replaced.known() || !sameFile(*before, *after)) &&
+                      (!move || !fileStatus(source, false));
+    if (!done) {
+        // The place stays as it was: the replaced file comes back.
+        std::error_code ignored;
+        if (replaced.known())
+            restoreFromTrash(replaced, target, ignored);
+        return {};
+    }
+    UndoStep step = undoStepOf(move ? UndoKind::Move : UndoKind::Copy, source, target);
+    step.items.front().replaced = replaced;
+    return step;
+}
+
+bool CNamespaceListView::MoveCurrentFile(const std::string& folder, Replace replace)
+{
+    if (m_current.path.empty())
         return false;
-    if (!fileStatus(source, false) && fileStatus(target, false))
-        recordUndo(undoStepOf(UndoKind::Move, source, target));
+    UndoStep step = transferCurrentFile(folder, true, replace);
+    recordUndo(std::move(step));
     return afterRemovalAttempt();
 }
 
-bool CNamespaceListView::CopyCurrentFile(const std::string& folder)
+bool CNamespaceListView::CopyCurrentFile(const std::string& folder, Replace replace)
 {
-    const std::string source = m_current.path;
-    if (!runOnCurrentFile(FileOp::Copy, folder, false))
+    if (m_current.path.empty())
         return false;
-    const std::string copy = joinPath(folder, fileNameOf(source));
-    const bool copied = pathExists(copy);
-    if (copied)
-        recordUndo(undoStepOf(UndoKind::Copy, source, copy));
+    UndoStep step = transferCurrentFile(folder, false, replace);
+    const bool copied = !step.items.empty();
+    recordUndo(std::move(step));
     SelectItem(indexAfterCopy(m_current.index, copied, m_model.rowCount()), true);
     return copied;
 }

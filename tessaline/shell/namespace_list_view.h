@@ -45,10 +45,18 @@ public:
     }
     bool isEditingLabel() const { return state() == EditingState; }
 
+    // What a move or copy does with a file of the same name at the destination.
+    enum class Replace
+    {
+        Nothing, // it stays; the request fails with "File exists"
+        ToTrash, // the user chose to replace it: it goes to the trash first
+        ForGood, // the user chose to replace it, and deletions are not to the trash
+    };
+
     void SelectItem(int index, bool select);
     bool DeleteCurrentFile(bool allowUndo);
-    bool MoveCurrentFile(const std::string& folder);
-    bool CopyCurrentFile(const std::string& folder);
+    bool MoveCurrentFile(const std::string& folder, Replace replace = Replace::Nothing);
+    bool CopyCurrentFile(const std::string& folder, Replace replace = Replace::Nothing);
 
     const ShellServices& services() const { return m_services; }
     // Told of every change the list makes to files (move, copy, deletion, rename), so it can
@@ -87,7 +95,12 @@ protected:
 private:
     // Runs one request on the current file; false when there is none.
     bool runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo,
-                          std::function<void(const std::string&, bool)> deleted = nullptr);
+                          std::function<void(const std::string&, const TrashEntry*)> deleted =
+                              nullptr,
+                          bool replaceExisting = false);
+    // Moves or copies the current file into `folder`; the step to record, without items when
+    // nothing was done.
+    UndoStep transferCurrentFile(const std::string& folder, bool move, Replace replace);
     void recordUndo(UndoStep step);
     bool afterRemovalAttempt();
     // The trash refused the file: whether the user wants it deleted for good (default No).

@@ -67,7 +67,7 @@ bool setAside(const std::string& path, std::string& aside, std::error_code& erro
     return true;
 }
 
-// A link at `target` that leads to `leadsTo`, replacing what is there.
+// A link at `target` that leads to `leadsTo`, where nothing is.
 bool makeLink(const std::string& leadsTo, const std::string& target, std::error_code& error)
 {
     const std::string temp = freeHiddenName(target, ".XXXXXX", error);
@@ -78,8 +78,7 @@ bool makeLink(const std::string& leadsTo, const std::string& target, std::error_
         error = lastError();
         return false;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        error = lastError();
+    if (!renameNoReplace(temp, target, error)) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -145,9 +144,10 @@ bool Request::deleteOne(const std::string& path, bool allowUndo)
     if (allowUndo) {
         std::error_code error;
         std::string detail;
-        if (moveToTrash(path, error, detail)) {
+        TrashEntry entry;
+        if (moveToTrash(path, error, detail, &entry)) {
             if (m_context.deleted)
-                m_context.deleted(path, true);
+                m_context.deleted(path, &entry);
             return true;
         }
         const FileError refusal{m_op, path, m_destination, error, std::move(detail), true};
@@ -160,7 +160,7 @@ bool Request::deleteOne(const std::string& path, bool allowUndo)
     if (::unlink(path.c_str()) != 0)
         return fail(lastError(), path);
     if (m_context.deleted)
-        m_context.deleted(path, false);
+        m_context.deleted(path, nullptr);
     return true;
 }
 
@@ -242,14 +242,16 @@ void Request::transfer()
         moveLink(target);
         return;
     }
-    if (!m_context.replaceExisting && pathExists(target)) {
-        fail(std::make_error_code(std::errc::file_exists));
+    std::error_code error;
+    if (m_context.replaceExisting) {
+        if (::rename(m_source.c_str(), target.c_str()) == 0)
+            return;
+        error = lastError();
+    } else if (renameNoReplace(m_source, target, error)) {
         return;
     }
-    if (::rename(m_source.c_str(), target.c_str()) == 0)
-        return;
-    if (errno != EXDEV) {
-        fail(lastError());
+    if (error != std::errc::cross_device_link) {
+        fail(error);
         return;
     }
     moveAcrossFileSystems(target);
@@ -273,8 +275,11 @@ bool Request::moveByPlacing(const std::string& target,
     if (!moved) {
         if (placed)
             ::unlink(target.c_str());
+        // Put back, never over a file that appeared meanwhile (the old one then keeps its
+        // hidden name beside it).
+        std::error_code ignored;
         if (!backup.empty())
-            ::rename(backup.c_str(), target.c_str());
+            renameNoReplace(backup, target, ignored);
         return fail(error);
     }
     if (!backup.empty())
@@ -288,7 +293,9 @@ void Request::moveAcrossFileSystems(const std::string& target)
     moveByPlacing(
         target,
         [&](std::error_code& error) {
-            if (!copyFileSafely(m_source, target, error, &copied, {true, m_context.writer}))
+            // The place is free now (a confirmed file was set aside): whatever appears there
+            // while the copy runs is never replaced.
+            if (!copyFileSafely(m_source, target, error, &copied, {false, m_context.writer}))
                 return false;
             // Judged by the file system: the copy is there, whole.
             const auto landed = fileStatus(target);

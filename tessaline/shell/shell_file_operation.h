@@ -6,9 +6,11 @@
 #include <system_error>
 
 #include "file_io.h"
+#include "trash.h"
 
 // The one request through which the program changes the user's files. It runs silently and
-// asks nothing: an existing destination file is replaced, a deletion is not confirmed.
+// asks nothing: a deletion is not confirmed, and an existing destination file is replaced only
+// when the caller says the user confirmed it.
 enum class FileOp
 {
     Move = 1,
@@ -43,17 +45,19 @@ struct FileOperationContext
 {
     FileErrorReporter* reporter = nullptr;
     FileWriter* writer = nullptr; // the plain system call when null
-    // False when nobody confirmed replacing an existing destination: a Rename then never
-    // replaces one, not even one that appeared after the name was checked.
-    bool replaceExisting = true;
+    // True only when the user confirmed replacing the file at the destination. Otherwise a
+    // move, copy or rename never replaces a file, not even one that appears after the name
+    // was checked or while a copy runs: the request then fails with "File exists".
+    bool replaceExisting = false;
     // Delete: true when "*" and "?" in the source's last part are a pattern (deleting by a
     // file specification); otherwise they are characters of one file's name.
     bool expandWildcards = false;
     // Delete to the trash: asked, with what the trash said, when the trash refuses a file.
     // True deletes the file for good; without it (or on false) the file stays.
     std::function<bool(const FileError&)> confirmPermanentDelete = nullptr;
-    // Delete: told of each file deleted, and whether it went to the trash.
-    std::function<void(const std::string& path, bool trashed)> deleted = nullptr;
+    // Delete: told of each file deleted, with its trash item when it went to the trash (null
+    // when it was deleted for good).
+    std::function<void(const std::string& path, const TrashEntry* trashed)> deleted = nullptr;
 };
 
 // Carries out one request. `source` may end in a "*" / "?" pattern for Delete when the context

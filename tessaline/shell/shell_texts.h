@@ -52,6 +52,8 @@ inline constexpr std::string_view kUnreadablePicture =
     "it is damaged, or in a format this program cannot read";
 // A move or copy given up because the name is taken: %1 the name, %2 the folder.
 inline constexpr std::string_view kNotMoved = "Not moved: \u201C%1\u201D already exists in %2";
+// A picture sent to the folder it is in: %1 its name, %2 the folder.
+inline constexpr std::string_view kAlreadyThere = "\u201C%1\u201D is already in %2";
 inline constexpr std::string_view kNotCopied = "Not copied: \u201C%1\u201D already exists in %2";
 
 } // namespace shell_text

@@ -14,26 +14,6 @@
 #include "file_io.h"
 #include "paths.h"
 
-bool moveToTrash(const std::string& path, std::error_code& error, std::string& detail)
-{
-    GFile* file = g_file_new_for_path(path.c_str()); // byte path: any name works
-    GError* failure = nullptr;
-    const bool ok = g_file_trash(file, nullptr, &failure);
-    if (!ok) {
-        const bool notSupported =
-            failure && failure->domain == G_IO_ERROR && failure->code == G_IO_ERROR_NOT_SUPPORTED;
-        const bool missing =
-            failure && failure->domain == G_IO_ERROR && failure->code == G_IO_ERROR_NOT_FOUND;
-        error = std::make_error_code(missing        ? std::errc::no_such_file_or_directory
-                                     : notSupported ? std::errc::operation_not_supported
-                                                    : std::errc::io_error);
-        detail = failure ? failure->message : "";
-        g_clear_error(&failure);
-    }
-    g_object_unref(file);
-    return ok;
-}
-
 namespace {
 
 // A trash folder, and the folder its relative paths start from (the top of its mount).
@@ -65,94 +45,76 @@ std::vector<TrashFolder> trashFoldersFor(const std::string& original)
     return folders;
 }
 
-// A trash info's Path= value as bytes; empty when it is not a well-formed escaped path.
-std::string unescapedPath(std::string_view escaped)
+// The item of `trash` whose file is the file `device`/`inode`. The trash names an item after
+// the file's name, with a number added when the name is taken, so only names that begin as
+// the file's did are looked at.
+std::optional<TrashEntry> findItem(const TrashFolder& trash, std::string_view name, dev_t device,
+                                   ino_t inode)
 {
-    gchar* bytes = g_uri_unescape_string(std::string(escaped).c_str(), nullptr);
-    if (!bytes)
-        return {};
-    std::string path(bytes);
-    g_free(bytes);
-    return path;
-}
-
-// The deletion time of a trash info text ("YYYY-MM-DDThh:mm:ss", local time); -1 when none.
-long long deletionTimeOf(std::string_view value)
-{
-    std::tm parts{};
-    if (!::strptime(std::string(value).c_str(), "%Y-%m-%dT%H:%M:%S", &parts))
-        return -1;
-    parts.tm_isdst = -1;
-    return static_cast<long long>(std::mktime(&parts));
-}
-
-struct TrashItem
-{
-    std::string info; // the .trashinfo file
-    std::string file; // the trashed file
-    long long deleted = -1;
-};
-
-// The item of the trash `trash` that came from `original` within the time span, the latest
-// if there are several.
-std::optional<TrashItem> findItem(const TrashFolder& trash, const std::string& original,
-                                  long long from, long long to)
-{
-    constexpr std::string_view kInfoEnding = ".trashinfo";
-    const std::string infoFolder = joinPath(trash.folder, "info");
-    std::optional<TrashItem> best;
-    // Every name, hidden ones too: a file named ".x.jpg" has the info ".x.jpg.trashinfo".
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(infoFolder.c_str()), &::closedir);
+    const std::string filesFolder = joinPath(trash.folder, "files");
+    const std::string_view stem = name.substr(0, name.find('.', 1));
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(filesFolder.c_str()), &::closedir);
     if (!dir)
-        return best;
+        return std::nullopt;
     while (const dirent* found = ::readdir(dir.get())) {
         const std::string_view entryName = found->d_name;
-        if (!entryName.ends_with(kInfoEnding))
+        if (found->d_ino != inode && !entryName.starts_with(stem))
             continue;
-        const std::string info = joinPath(infoFolder, entryName);
-        std::string text;
-        std::error_code ignored;
-        if (!readWholeFile(info, text, ignored))
+        const std::string file = joinPath(filesFolder, entryName);
+        const auto st = fileStatus(file, false);
+        if (!st || st->st_dev != device || st->st_ino != inode)
             continue;
-        std::string path;
-        long long deleted = -1;
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const std::size_t end = std::min(text.find('\n', at), text.size());
-            const std::string_view line(text.data() + at, end - at);
-            if (line.starts_with("Path="))
-                path = unescapedPath(line.substr(5));
-            else if (line.starts_with("DeletionDate="))
-                deleted = deletionTimeOf(line.substr(13));
-            at = end + 1;
-        }
-        // A mount's trash may record the path relative to the top of the mount.
-        if (!path.empty() && !path.starts_with('/') && !trash.top.empty())
-            path = joinPath(trash.top, path);
-        const bool fromThere = path == original;
-        // Times are recorded to the second, in local time: a second of slack either way.
-        if (!fromThere || deleted < from - 1 || deleted > to + 1)
+        const std::string info =
+            joinPath(joinPath(trash.folder, "info"), std::string(entryName) + ".trashinfo");
+        if (!pathExists(info))
             continue;
-        if (best && best->deleted > deleted)
-            continue;
-        const std::string_view name = entryName.substr(0, entryName.size() - kInfoEnding.size());
-        best = TrashItem{info, joinPath(joinPath(trash.folder, "files"), name), deleted};
+        return TrashEntry{file, info, device, inode};
     }
-    return best;
+    return std::nullopt;
 }
 
 } // namespace
 
-bool restoreFromTrash(const std::string& original, long long deletedFrom, long long deletedTo,
+bool moveToTrash(const std::string& path, std::error_code& error, std::string& detail,
+                 TrashEntry* entry)
+{
+    const auto before = fileStatus(path, false);
+    GFile* file = g_file_new_for_path(path.c_str()); // byte path: any name works
+    GError* failure = nullptr;
+    const bool ok = g_file_trash(file, nullptr, &failure);
+    if (!ok) {
+        const bool notSupported =
+            failure && failure->domain == G_IO_ERROR && failure->code == G_IO_ERROR_NOT_SUPPORTED;
+        const bool missing =
+            failure && failure->domain == G_IO_ERROR && failure->code == G_IO_ERROR_NOT_FOUND;
+        error = std::make_error_code(missing        ? std::errc::no_such_file_or_directory
+                                     : notSupported ? std::errc::operation_not_supported
+                                                    : std::errc::io_error);
+        detail = failure ? failure->message : "";
+        g_clear_error(&failure);
+    }
+    g_object_unref(file);
+    if (ok && entry) {
+        *entry = {};
+        // The trash moves the file by renaming it, so it keeps its identity there.
+        for (const TrashFolder& trash : trashFoldersFor(path)) {
+            if (!before)
+                break;
+            if (auto found = findItem(trash, fileNameOf(path), before->st_dev, before->st_ino)) {
+                *entry = std::move(*found);
+                break;
+            }
+        }
+    }
+    return ok;
+}
+
+bool restoreFromTrash(const TrashEntry& entry, const std::string& original,
                       std::error_code& error)
 {
-    std::optional<TrashItem> item;
-    for (const TrashFolder& trash : trashFoldersFor(original)) {
-        item = findItem(trash, original, deletedFrom, deletedTo);
-        if (item)
-            break;
-    }
-    if (!item || !fileStatus(item->file, false)) {
+    error.clear();
+    const auto there = entry.known() ? fileStatus(entry.file, false) : std::nullopt;
+    if (!there || there->st_dev != entry.device || there->st_ino != entry.inode) {
         error = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
     }
@@ -160,16 +122,16 @@ bool restoreFromTrash(const std::string& original, long long deletedFrom, long l
         error = std::make_error_code(std::errc::file_exists);
         return false;
     }
-    if (!renameNoReplace(item->file, original, error)) {
+    if (!renameNoReplace(entry.file, original, error)) {
         if (error != std::errc::cross_device_link)
             return false;
         // The trash of another file system than the place it came from: copy it back whole,
         // then let the trashed copy go.
         error.clear();
-        if (!copyFileSafely(item->file, original, error, nullptr, {.replaceExisting = false}))
+        if (!copyFileSafely(entry.file, original, error, nullptr, {.replaceExisting = false}))
             return false;
-        ::unlink(item->file.c_str());
+        ::unlink(entry.file.c_str());
     }
-    ::unlink(item->info.c_str());
+    ::unlink(entry.info.c_str());
     return true;
 }

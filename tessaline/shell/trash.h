@@ -1,17 +1,32 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <system_error>
+
+// One file in the freedesktop.org trash: the file under the trash's `files` folder, its
+// record under `info`, and the identity the file had when it was trashed, so that exactly
+// this file is put back and never another one trashed from the same place.
+struct TrashEntry
+{
+    std::string file;
+    std::string info;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool known() const { return !file.empty(); }
+};
 
 // Moves a file to the freedesktop.org trash: the home trash under $XDG_DATA_HOME, or the trash
 // of the mount the file lives on. The file is never deleted instead.
-// On failure `error` holds the kind and `detail` the trash implementation's own words.
-bool moveToTrash(const std::string& path, std::error_code& error, std::string& detail);
+// On failure `error` holds the kind and `detail` the trash implementation's own words. On
+// success `entry` (when given) names the item the file became; it stays unknown in the rare
+// case that the item cannot be found again.
+bool moveToTrash(const std::string& path, std::error_code& error, std::string& detail,
+                 TrashEntry* entry = nullptr);
 
-// Puts back the file that was moved to the trash from `original` between the times
-// `deletedFrom` and `deletedTo` (seconds since the epoch), looking in the home trash and the
-// trash of the mount `original` lives on, as the trash records them (freedesktop.org trash
-// format). Never replaces a file at `original`. False with `error` set when no such item is
-// there (no_such_file_or_directory), the place is taken (file_exists), or the move failed.
-bool restoreFromTrash(const std::string& original, long long deletedFrom, long long deletedTo,
+// Puts the trashed file `entry` back at `original`, never replacing a file there. False with
+// `error` set when the item is no longer in the trash, or is another file now
+// (no_such_file_or_directory), the place is taken (file_exists), or the move failed.
+bool restoreFromTrash(const TrashEntry& entry, const std::string& original,
                       std::error_code& error);

@@ -23,69 +23,105 @@ std::string nameOfStep(const UndoStep& step)
                               : std::string(fileNameOf(step.items.front().original));
 }
 
-// Moves a file back where it was, never over another one.
-bool moveBack(const UndoItem& item, std::string& message)
+// How far one file of a step was taken back.
+enum class Result
 {
-    if (!fileStatus(item.current, false)) {
-        message = quoted(item.original) + " is no longer at " + item.current + ".";
-        return false;
-    }
-    if (fileStatus(item.original, false)) {
-        message = "The place of " + quoted(item.original) + " is taken: " + item.original +
-                  ". Both files are left as they are.";
-        return false;
-    }
+    Done,
+    Retry,  // the old place is taken: the step can go through once it is free
+    Never,  // the file is gone, changed or deleted for good: the step can never go through
+};
+
+Result failed(Result result, std::string& message, std::string text)
+{
+    message = std::move(text);
+    return result;
+}
+
+// Moves a file back where it was, never over another one.
+Result moveBack(const UndoItem& item, std::string& message)
+{
+    if (!fileStatus(item.current, false))
+        return failed(Result::Never, message,
+                      quoted(item.original) + " is no longer at " + item.current + ".");
+    if (fileStatus(item.original, false))
+        return failed(Result::Retry, message,
+                      "The place of " + quoted(item.original) + " is taken: " + item.original +
+                          ". Both files are left as they are.");
     std::error_code error;
     if (renameNoReplace(item.current, item.original, error))
-        return true;
+        return Result::Done;
     if (error == std::errc::cross_device_link) {
-        // Another file system: the file operation copies it whole, then removes the source.
-        ShellFileOperation(FileOp::Move, item.current, item.original, false);
+        // Another file system: the file request copies it whole, never over a file that
+        // appeared meanwhile, then removes the source.
+        ShellFileOperation(FileOp::Move, item.current, item.original, false,
+                           {.replaceExisting = false});
         if (fileStatus(item.original, false) && !fileStatus(item.current, false))
-            return true;
+            return Result::Done;
         error = std::make_error_code(std::errc::io_error);
     }
-    message = "Cannot move " + quoted(item.current) + " back to " + parentFolder(item.original) +
-              ": " + error.message() + ".";
-    return false;
+    return failed(error == std::errc::file_exists ? Result::Retry : Result::Never, message,
+                  "Cannot move " + quoted(item.current) + " back to " +
+                      parentFolder(item.original) + ": " + error.message() + ".");
 }
 
 // Sends a copy to the trash, only while it is the copy that was made.
-bool removeCopy(const UndoItem& item, std::string& message)
+Result removeCopy(const UndoItem& item, std::string& message)
 {
     UndoItem now;
     recordIdentity(now, item.current);
-    if (now.size < 0) {
-        message = "The copy " + item.current + " is gone already.";
-        return false;
-    }
-    if (now.size != item.size || now.mtimeNs != item.mtimeNs) {
-        message =
-            "The copy " + item.current + " was changed after it was made, so it is left as it is.";
-        return false;
-    }
+    if (now.size < 0)
+        return failed(Result::Never, message, "The copy " + item.current + " is gone already.");
+    if (now.size != item.size || now.mtimeNs != item.mtimeNs)
+        return failed(Result::Never, message,
+                      "The copy " + item.current +
+                          " was changed after it was made, so it is left as it is.");
     std::error_code error;
     std::string detail;
     if (moveToTrash(item.current, error, detail))
-        return true;
-    message = "Cannot move the copy " + item.current +
-              " to the trash: " + (detail.empty() ? error.message() : detail);
-    return false;
+        return Result::Done;
+    return failed(Result::Never, message,
+                  "Cannot move the copy " + item.current +
+                      " to the trash: " + (detail.empty() ? error.message() : detail));
 }
 
-bool putBack(const UndoItem& item, std::string& message)
+Result putBack(const TrashEntry& entry, const std::string& original, std::string& message)
 {
     std::error_code error;
-    if (restoreFromTrash(item.original, item.deletedFrom, item.deletedTo, error))
-        return true;
+    if (restoreFromTrash(entry, original, error))
+        return Result::Done;
     if (error == std::errc::no_such_file_or_directory)
-        message = quoted(item.original) + " is not in the trash any more.";
-    else if (error == std::errc::file_exists)
-        message = "The place of " + quoted(item.original) + " is taken: " + item.original +
-                  ". The file stays in the trash.";
-    else
-        message = "Cannot put " + quoted(item.original) + " back: " + error.message() + ".";
-    return false;
+        return failed(Result::Never, message,
+                      quoted(original) + " is not in the trash any more.");
+    if (error == std::errc::file_exists)
+        return failed(Result::Retry, message,
+                      "The place of " + quoted(original) + " is taken: " + original +
+                          ". The file stays in the trash.");
+    return failed(Result::Never, message,
+                  "Cannot put " + quoted(original) + " back: " + error.message() + ".");
+}
+
+// Takes one file of a step back: the file itself, then the file it replaced.
+Result takeBack(UndoKind kind, const UndoItem& item, std::string& message)
+{
+    Result result = Result::Never;
+    switch (kind) {
+    case UndoKind::Move:
+    case UndoKind::Rename:
+        result = moveBack(item, message);
+        break;
+    case UndoKind::Copy:
+        result = removeCopy(item, message);
+        break;
+    case UndoKind::Trash:
+        result = putBack(item.trashed, item.original, message);
+        break;
+    case UndoKind::DeleteForGood:
+        return failed(Result::Never, message,
+                      quoted(item.original) + " was deleted for good and cannot be brought back.");
+    }
+    if (result == Result::Done && item.replaced.known())
+        return putBack(item.replaced, item.current, message);
+    return result;
 }
 
 } // namespace
@@ -110,16 +146,15 @@ UndoStep undoStepOf(UndoKind kind, const std::string& original, const std::strin
     return step;
 }
 
-UndoItem deletedItem(const std::string& path, long long from, long long to)
+UndoItem deletedItem(const std::string& path, const TrashEntry& trashed)
 {
     UndoItem item;
     item.original = path;
-    item.deletedFrom = from;
-    item.deletedTo = to;
+    item.trashed = trashed;
     return item;
 }
 
-DeletionRecord::DeletionRecord(bool pattern) : m_started(std::time(nullptr))
+DeletionRecord::DeletionRecord(bool pattern)
 {
     m_trashed.kind = UndoKind::Trash;
     m_trashed.pattern = pattern;
@@ -127,11 +162,10 @@ DeletionRecord::DeletionRecord(bool pattern) : m_started(std::time(nullptr))
     m_gone.pattern = pattern;
 }
 
-std::function<void(const std::string&, bool)> DeletionRecord::listener()
+std::function<void(const std::string&, const TrashEntry*)> DeletionRecord::listener()
 {
-    return [this](const std::string& path, bool trashed) {
-        (trashed ? m_trashed : m_gone)
-            .items.push_back(deletedItem(path, m_started, std::time(nullptr)));
+    return [this](const std::string& path, const TrashEntry* trashed) {
+        (trashed ? m_trashed : m_gone).items.push_back(deletedItem(path, trashed ? *trashed : TrashEntry{}));
     };
 }
 
@@ -147,11 +181,8 @@ std::vector<UndoStep> DeletionRecord::steps() &&
 
 void UndoHistory::record(UndoStep step)
 {
-    if (step.items.empty())
-        return;
-    if (step.kind == UndoKind::DeleteForGood)
-        m_steps.clear();
-    m_steps.push_back(std::move(step));
+    if (!step.items.empty())
+        m_steps.push_back(std::move(step));
 }
 
 std::string UndoHistory::menuText() const
@@ -182,34 +213,27 @@ UndoOutcome UndoHistory::undo()
         return outcome;
     const UndoStep& step = m_steps.back();
     std::vector<std::string> problems;
+    bool retry = false;
     for (const UndoItem& item : step.items) {
         std::string message;
-        bool ok = false;
-        switch (step.kind) {
-        case UndoKind::Move:
-        case UndoKind::Rename:
-            ok = moveBack(item, message);
-            break;
-        case UndoKind::Copy:
-            ok = removeCopy(item, message);
-            break;
-        case UndoKind::Trash:
-            ok = putBack(item, message);
-            break;
-        case UndoKind::DeleteForGood:
-            break;
-        }
-        if (ok && outcome.restored.empty())
+        const Result result = takeBack(step.kind, item, message);
+        if (result == Result::Done && outcome.restored.empty())
             outcome.restored = item.original;
-        if (!ok)
+        if (result != Result::Done)
             problems.push_back(message);
+        retry = retry || result == Result::Retry;
     }
     for (const std::string& problem : problems)
         outcome.message += (outcome.message.empty() ? "" : "\n") + problem;
-    // A pattern's files come back as far as they can; a single file's step stays until it can
-    // be taken back.
-    outcome.done = problems.empty() || (step.pattern && problems.size() < step.items.size());
-    if (outcome.done)
+    // A pattern's files come back as far as they can. A single file's step whose old place
+    // is taken stays until it can be taken back; one that can never be is dropped, so the
+    // older steps can still be taken back.
+    const bool partly = step.pattern && problems.size() < step.items.size();
+    outcome.done = problems.empty() || partly;
+    outcome.dropped = !outcome.done && !retry;
+    if (outcome.dropped)
+        outcome.message += " This step cannot be undone; the steps before it still can.";
+    if (outcome.done || outcome.dropped)
         m_steps.pop_back();
     return outcome;
 }

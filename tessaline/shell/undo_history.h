@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "trash.h"
+
 // What the sorting view did to the user's files in this run, last first, and how each step is
 // taken back: a move or rename is moved back, a copy goes to the trash while it is unchanged,
-// a deletion to the trash is put back from the trash. Undoing never replaces a file.
+// a deletion to the trash is put back from the trash, and a file a move or copy replaced
+// comes back from the trash. Undoing never replaces a file. A step that can never be taken
+// back (its file deleted for good, gone, or changed) is told once and dropped, and the older
+// steps stay within reach.
 
 enum class UndoKind
 {
@@ -25,9 +30,11 @@ struct UndoItem
     // A copy: its size and modification time right after it was made.
     std::int64_t size = -1;
     std::int64_t mtimeNs = 0;
-    // A deletion: when it happened, to the second, from..to.
-    long long deletedFrom = 0;
-    long long deletedTo = 0;
+    // A deletion to the trash: the item the file became there.
+    TrashEntry trashed;
+    // A move or copy that took the place of a file the user chose to replace: that file, when
+    // it went to the trash first. Undo puts it back at `current`.
+    TrashEntry replaced;
 };
 
 struct UndoStep
@@ -41,6 +48,7 @@ struct UndoStep
 struct UndoOutcome
 {
     bool done = false;    // the step was taken back (wholly, or as far as it could be)
+    bool dropped = false; // the step can never be taken back and left the history
     std::string message;  // why not, or what could not be; empty when all went well
     std::string restored; // a file now at its old place, to be shown
 };
@@ -48,18 +56,15 @@ struct UndoOutcome
 class UndoHistory
 {
 public:
-    // Records a step. A deletion for good ends the history before it: nothing older can be
-    // taken back past it.
     void record(UndoStep step);
-    bool canUndo() const
-    {
-        return !m_steps.empty() && m_steps.back().kind != UndoKind::DeleteForGood;
-    }
+    bool canUndo() const { return !m_steps.empty(); }
     bool empty() const { return m_steps.empty(); }
     const std::vector<UndoStep>& steps() const { return m_steps; }
     // The Edit menu's text for the last step ("&Undo Move of IMG_0042.jpg").
     std::string menuText() const;
-    // Takes the last step back; it leaves the history when that worked.
+    // Takes the last step back; it leaves the history when that worked, and also when it can
+    // never work. Only a step whose old place is taken stays, to be tried again once the
+    // place is free.
     UndoOutcome undo();
 
 private:
@@ -71,12 +76,11 @@ void recordIdentity(UndoItem& item, const std::string& path);
 
 // A step of one file that went from `original` to `current`.
 UndoStep undoStepOf(UndoKind kind, const std::string& original, const std::string& current);
-// A file deleted between the times `from` and `to`.
-UndoItem deletedItem(const std::string& path, long long from, long long to);
+// A file deleted from `path`; `trashed` is its trash item, unknown when deleted for good.
+UndoItem deletedItem(const std::string& path, const TrashEntry& trashed);
 
 // The files one deletion removes, as the file request tells of them (its `deleted`
-// listener): those sent to the trash and those deleted for good, each with the span of time
-// the deletion took.
+// listener): those sent to the trash, each with its trash item, and those deleted for good.
 class DeletionRecord
 {
 public:
@@ -84,12 +88,11 @@ public:
     explicit DeletionRecord(bool pattern = false);
 
     // For the file request's context; valid while this record lives.
-    std::function<void(const std::string& path, bool trashed)> listener();
+    std::function<void(const std::string& path, const TrashEntry* trashed)> listener();
     // The steps to record, the files deleted for good first; empty ones left out.
     std::vector<UndoStep> steps() &&;
 
 private:
-    long long m_started;
     UndoStep m_trashed;
     UndoStep m_gone;
 };

@@ -141,6 +141,7 @@ void CTessalineView::applyPictureOptions()
 {
     m_list->FitPicture = m_settings.fitPicToWindow() != 0;
     m_list->CenterPicture = m_settings.centerPic() != 0;
+    m_list->UseRecyclingBin = m_settings.useRecyclingBin() != 0;
 }
 
 bool CTessalineView::eventFilter(QObject* watched, QEvent* event)

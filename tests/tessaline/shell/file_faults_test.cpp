@@ -19,6 +19,7 @@
 #include "private_mounts.h"
 #include "shell_file_operation.h"
 #include "temp_dir.h"
+#include "undo_history.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,8 @@ class FileFaultTest : public ::testing::Test
 {
 protected:
     FileOperationContext context() { return {.reporter = &m_reporter}; }
+    // The user confirmed replacing the file at the destination.
+    FileOperationContext confirmed() { return {.reporter = &m_reporter, .replaceExisting = true}; }
     std::string path(const fs::path& relative) const { return (m_dir / relative).string(); }
 
     TempDir m_dir;
@@ -156,7 +159,7 @@ TEST_F(FileFaultTest, FailedMoveFromAReadOnlyVolumeLeavesBothPlacesAsTheyWere)
 
         CFileEntry entry;
         entry.SetPath(card + "/" + c.name);
-        EXPECT_FALSE(entry.MoveTo(path("dst") + "/", context()));
+        EXPECT_FALSE(entry.MoveTo(path("dst") + "/", confirmed()));
         EXPECT_EQ(snapshot(card), cardBefore);
         EXPECT_EQ(snapshot(m_dir / "dst"), destinationBefore); // nothing added, nothing lost
         ASSERT_EQ(m_reporter.errors.size(), 1u);
@@ -174,11 +177,102 @@ TEST_F(FileFaultTest, MoveToAnotherFileSystemReplacesAndLeavesNothingBehind)
     m_dir.write("dst/a.jpg", "old picture");
     CFileEntry entry;
     entry.SetPath(source.string());
-    EXPECT_TRUE(entry.MoveTo(path("dst"), context()));
+    EXPECT_TRUE(entry.MoveTo(path("dst"), confirmed()));
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(snapshot(m_dir / "dst"),
               (std::map<std::string, std::string>{{"a.jpg", "new picture"}}));
     EXPECT_TRUE(m_reporter.errors.empty());
+}
+
+// Another program writes a file of the picture's name into the destination while our copy
+// runs (on the first write of the copy).
+class AppearingFile : public FileWriter
+{
+public:
+    explicit AppearingFile(fs::path path) : m_path(std::move(path)) {}
+    ssize_t write(int fd, const void* data, std::size_t size) override
+    {
+        if (!m_done) {
+            m_done = true;
+            std::ofstream(m_path) << "another program's file";
+        }
+        return FileWriter::write(fd, data, size);
+    }
+
+private:
+    fs::path m_path;
+    bool m_done = false;
+};
+
+TEST_F(FileFaultTest, AFileThatAppearsAfterTheNameCheckIsNeverReplaced)
+{
+    struct Case
+    {
+        const char* what;
+        bool otherFileSystem;
+        bool duringTheCopy; // otherwise the file is there before the request runs
+        FileOp op;
+    };
+    const Case cases[] = {
+        {"a move on one file system", false, false, FileOp::Move},
+        {"a copy, there before", false, false, FileOp::Copy},
+        {"a copy, appearing while it runs", false, true, FileOp::Copy},
+        {"a move to another file system, there before", true, false, FileOp::Move},
+        {"a move to another file system, appearing while it copies", true, true, FileOp::Move},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.otherFileSystem && !g_mounts->why.empty())
+            continue; // no second file system here
+        const fs::path from = c.otherFileSystem ? g_mounts->other / "from" : m_dir / "from";
+        fs::remove_all(from);
+        fs::remove_all(m_dir / "dst");
+        m_dir.write("dst/.keep", "");
+        fs::create_directories(from);
+        std::ofstream(from / "a.jpg") << "the picture";
+        AppearingFile appearing(m_dir / "dst/a.jpg");
+        if (!c.duringTheCopy)
+            std::ofstream(m_dir / "dst/a.jpg") << "another program's file";
+        m_reporter.errors.clear();
+
+        FileOperationContext request = context();
+        if (c.duringTheCopy)
+            request.writer = &appearing;
+        ShellFileOperation(c.op, (from / "a.jpg").string(), path("dst"), false, request);
+
+        EXPECT_EQ(TempDir::read(m_dir / "dst/a.jpg"), "another program's file");
+        EXPECT_EQ(TempDir::read(from / "a.jpg"), "the picture");
+        EXPECT_EQ(snapshot(m_dir / "dst"), (std::map<std::string, std::string>{
+                                               {".keep", ""}, {"a.jpg", "another program's file"}}))
+            << "no temporary copy is left";
+        ASSERT_EQ(m_reporter.errors.size(), 1u);
+        EXPECT_EQ(m_reporter.errors[0].code, std::errc::file_exists);
+        fs::remove_all(from);
+    }
+}
+
+TEST_F(FileFaultTest, UndoAcrossFileSystemsNeverReplacesAFileThatAppearsWhileItCopies)
+{
+    REQUIRE_MOUNTS();
+    const fs::path from = g_mounts->other / "undo";
+    fs::create_directories(from);
+    std::ofstream(from / "a.jpg") << "the picture";
+    fs::create_directories(m_dir / "dst");
+    ShellFileOperation(FileOp::Move, (from / "a.jpg").string(), path("dst"), false, context());
+    ASSERT_EQ(TempDir::read(m_dir / "dst/a.jpg"), "the picture");
+    UndoHistory history;
+    history.record(undoStepOf(UndoKind::Move, (from / "a.jpg").string(), path("dst/a.jpg")));
+
+    AppearingFile appearing(from / "a.jpg");
+    setDefaultFileWriter(&appearing);
+    const UndoOutcome outcome = history.undo();
+    setDefaultFileWriter(nullptr);
+
+    EXPECT_FALSE(outcome.done);
+    EXPECT_EQ(TempDir::read(from / "a.jpg"), "another program's file");
+    EXPECT_EQ(TempDir::read(m_dir / "dst/a.jpg"), "the picture");
+    EXPECT_EQ(snapshot(from).size(), 1u) << "no temporary copy is left";
+    fs::remove_all(from);
 }
 
 TEST_F(FileFaultTest, LinksMovedAwayStillLeadToTheirFile)

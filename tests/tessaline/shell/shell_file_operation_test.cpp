@@ -57,22 +57,34 @@ TEST_F(ShellFileOperationTest, MoveCopyAndRenameWithAndWithoutAnExistingDestinat
         {FileOp::Rename, true, false},
     };
     int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(n);
-        const fs::path root = m_dir / std::to_string(n++);
-        const auto source = m_dir.write(root / "src/a.jpg", "new picture");
-        fs::create_directories(root / "dst");
-        if (c.destinationExists)
-            m_dir.write(root / "dst/a.jpg", "old");
-        const std::string destination =
-            c.intoFolder ? (root / "dst").string() : (root / "dst/a.jpg").string();
+    // A file at the destination is replaced only when the user confirmed it.
+    for (const bool confirmed : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << n << (confirmed ? " confirmed" : " unconfirmed"));
+            m_reporter.errors.clear();
+            const fs::path root = m_dir / std::to_string(n++);
+            const auto source = m_dir.write(root / "src/a.jpg", "new picture");
+            fs::create_directories(root / "dst");
+            if (c.destinationExists)
+                m_dir.write(root / "dst/a.jpg", "old");
+            const std::string destination =
+                c.intoFolder ? (root / "dst").string() : (root / "dst/a.jpg").string();
+            FileOperationContext request = context();
+            request.replaceExisting = confirmed;
 
-        ShellFileOperation(c.op, source, destination, false, context());
+            ShellFileOperation(c.op, source, destination, false, request);
 
-        EXPECT_TRUE(m_reporter.errors.empty());
-        EXPECT_EQ(TempDir::read(root / "dst/a.jpg"), "new picture");
-        EXPECT_EQ(fs::exists(source), c.op == FileOp::Copy);
-        EXPECT_EQ(names(root / "dst"), std::vector<std::string>{"a.jpg"}); // no leftovers
+            const bool refused = c.destinationExists && !confirmed;
+            if (refused) {
+                ASSERT_EQ(m_reporter.errors.size(), 1u);
+                EXPECT_EQ(m_reporter.errors[0].code, std::errc::file_exists);
+            } else {
+                EXPECT_TRUE(m_reporter.errors.empty());
+            }
+            EXPECT_EQ(TempDir::read(root / "dst/a.jpg"), refused ? "old" : "new picture");
+            EXPECT_EQ(fs::exists(source), refused || c.op == FileOp::Copy);
+            EXPECT_EQ(names(root / "dst"), std::vector<std::string>{"a.jpg"}); // no leftovers
+        }
     }
 }
 

@@ -140,20 +140,23 @@ TEST_F(TrashTest, AFileIsPutBackFromItsMountsTrashToExactlyWhereItWas)
     const fs::path mount(g_otherMount);
     fs::create_directories(mount / "sub");
     std::ofstream(mount / "sub/put-back.jpg") << "deeper";
-    const long long from = std::time(nullptr);
     std::error_code error;
     std::string detail;
-    ASSERT_TRUE(moveToTrash((mount / "sub/put-back.jpg").string(), error, detail)) << detail;
-    const long long to = std::time(nullptr);
+    TrashEntry entry;
+    ASSERT_TRUE(moveToTrash((mount / "sub/put-back.jpg").string(), error, detail, &entry))
+        << detail;
+    ASSERT_TRUE(entry.known());
+    EXPECT_TRUE(fs::path(entry.file).string().starts_with(mount.string()));
 
-    // Only its own place: a folder of the same name deeper down is another file's place.
-    fs::create_directories(mount / "other/sub");
-    EXPECT_FALSE(restoreFromTrash((mount / "other/sub/put-back.jpg").string(), from, to, error));
-    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
-    EXPECT_FALSE(fs::exists(mount / "other/sub/put-back.jpg"));
+    // Never over a file that took its place meanwhile.
+    std::ofstream(mount / "sub/put-back.jpg") << "new";
+    EXPECT_FALSE(restoreFromTrash(entry, (mount / "sub/put-back.jpg").string(), error));
+    EXPECT_EQ(error, std::errc::file_exists);
+    fs::remove(mount / "sub/put-back.jpg");
 
-    ASSERT_TRUE(restoreFromTrash((mount / "sub/put-back.jpg").string(), from, to, error))
+    ASSERT_TRUE(restoreFromTrash(entry, (mount / "sub/put-back.jpg").string(), error))
         << error.message();
+    EXPECT_FALSE(fs::exists(entry.info));
     std::ifstream back(mount / "sub/put-back.jpg");
     std::string content;
     back >> content;

@@ -132,7 +132,9 @@ TEST_F(UndoHistoryTest, ACopyChangedSinceIsLeftAndSaysWhy)
     EXPECT_NE(outcome.message.find("was changed after it was made"), std::string::npos)
         << outcome.message;
     EXPECT_EQ(TempDir::read(t / "out/a.jpg"), "edited since the copy, and longer");
-    EXPECT_TRUE(history.canUndo()); // still there, should the change be taken back
+    // Said once: the step can never be taken back, and it no longer blocks older ones.
+    EXPECT_TRUE(outcome.dropped);
+    EXPECT_FALSE(history.canUndo());
 }
 
 TEST_F(UndoHistoryTest, ATakenPlaceIsNeverOverwritten)
@@ -169,23 +171,127 @@ TEST_F(UndoHistoryTest, ATakenPlaceIsNeverOverwritten)
     EXPECT_EQ(TempDir::read(t / "in/b.jpg"), "trashed");
 }
 
-TEST_F(UndoHistoryTest, ADeletionForGoodCannotBeUndoneAndEndsTheHistory)
+TEST_F(UndoHistoryTest, AStepThatCanNeverBeTakenBackIsToldOnceAndTheOlderOnesStillCan)
+{
+    struct Case
+    {
+        const char* name;
+        // Makes the newest step, which can then never be taken back.
+        std::function<UndoStep(const TempDir& t)> act;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"deleted for good",
+         [](const TempDir& t) { return deleteRecorded((t / "in/b.jpg").string(), false); },
+         "deleted for good"},
+        {"its file deleted by another program",
+         [](const TempDir& t) {
+             ShellFileOperation(FileOp::Move, (t / "in/b.jpg").string(), (t / "out").string(),
+                                false);
+             fs::remove(t / "out/b.jpg");
+             return undoStepOf(UndoKind::Move, (t / "in/b.jpg").string(),
+                               (t / "out/b.jpg").string());
+         },
+         "no longer at"},
+        {"taken out of the trash by another program",
+         [](const TempDir& t) {
+             UndoStep step = deleteRecorded((t / "in/b.jpg").string(), true);
+             fs::rename(step.items.at(0).trashed.file, t / "elsewhere.jpg");
+             return step;
+         },
+         "not in the trash any more"},
+        {"the trash emptied",
+         [](const TempDir& t) {
+             UndoStep step = deleteRecorded((t / "in/b.jpg").string(), true);
+             fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "Trash");
+             return step;
+         },
+         "not in the trash any more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir t;
+        t.write("in/a.jpg", "a");
+        t.write("in/b.jpg", "b");
+        fs::create_directories(t / "out");
+        UndoHistory history;
+        ShellFileOperation(FileOp::Move, (t / "in/a.jpg").string(), (t / "out").string(), false);
+        history.record(
+            undoStepOf(UndoKind::Move, (t / "in/a.jpg").string(), (t / "out/a.jpg").string()));
+        history.record(c.act(t));
+        ASSERT_EQ(history.steps().size(), 2u);
+        ASSERT_TRUE(history.canUndo());
+
+        const UndoOutcome outcome = history.undo();
+        EXPECT_FALSE(outcome.done);
+        EXPECT_TRUE(outcome.dropped);
+        EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        ASSERT_EQ(history.steps().size(), 1u);
+        EXPECT_EQ(history.menuText(), "&Undo Move of a.jpg");
+        EXPECT_TRUE(history.undo().done);
+        EXPECT_EQ(TempDir::read(t / "in/a.jpg"), "a");
+        fs::remove_all(std::getenv("XDG_DATA_HOME"));
+    }
+}
+
+TEST_F(UndoHistoryTest, ADeletionForGoodIsNamedInTheMenu)
 {
     TempDir t;
-    t.write("in/a.jpg", "a");
     t.write("in/b.jpg", "b");
-    fs::create_directories(t / "out");
     UndoHistory history;
-    ShellFileOperation(FileOp::Move, (t / "in/a.jpg").string(), (t / "out").string(), false);
-    history.record(
-        undoStepOf(UndoKind::Move, (t / "in/a.jpg").string(), (t / "out/a.jpg").string()));
     history.record(deleteRecorded((t / "in/b.jpg").string(), false));
-    EXPECT_FALSE(fs::exists(t / "in/b.jpg"));
-    EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(history.menuText(), "Can't Undo: b.jpg Was Deleted for Good");
-    EXPECT_FALSE(history.undo().done);
-    EXPECT_EQ(history.steps().size(), 1u);
-    EXPECT_TRUE(fs::exists(t / "out/a.jpg"));
+    EXPECT_TRUE(history.undo().dropped);
+    EXPECT_TRUE(history.empty());
+}
+
+TEST_F(UndoHistoryTest, OurTrashedFileComesBackNotAnotherProgramsOfTheSamePath)
+{
+    TempDir t;
+    t.write("in/a.jpg", "ours");
+    UndoHistory history;
+    history.record(deleteRecorded((t / "in/a.jpg").string(), true));
+    // Within the same second, another program trashes a new file of the same path.
+    t.write("in/a.jpg", "another program's");
+    std::error_code error;
+    std::string detail;
+    ASSERT_TRUE(moveToTrash((t / "in/a.jpg").string(), error, detail)) << detail;
+
+    ASSERT_TRUE(history.undo().done);
+    EXPECT_EQ(TempDir::read(t / "in/a.jpg"), "ours");
+    // The other program's file is still in the trash, with its record.
+    const fs::path trash = fs::path(std::getenv("XDG_DATA_HOME")) / "Trash";
+    int others = 0;
+    for (const auto& entry : fs::directory_iterator(trash / "files")) {
+        EXPECT_EQ(TempDir::read(entry.path()), "another program's");
+        EXPECT_TRUE(fs::exists(trash / "info" / (entry.path().filename().string() + ".trashinfo")));
+        ++others;
+    }
+    EXPECT_EQ(others, 1);
+}
+
+TEST_F(UndoHistoryTest, AFileReplacedByAMoveComesBackFromTheTrash)
+{
+    TempDir t;
+    t.write("in/a.jpg", "the picture");
+    t.write("out/a.jpg", "the file it replaced");
+    UndoStep step;
+    step.kind = UndoKind::Move;
+    UndoItem item;
+    item.original = (t / "in/a.jpg").string();
+    item.current = (t / "out/a.jpg").string();
+    std::error_code error;
+    std::string detail;
+    ASSERT_TRUE(moveToTrash(item.current, error, detail, &item.replaced)) << detail;
+    ASSERT_TRUE(item.replaced.known());
+    ShellFileOperation(FileOp::Move, item.original, (t / "out").string(), false);
+    step.items.push_back(item);
+    UndoHistory history;
+    history.record(step);
+
+    ASSERT_TRUE(history.undo().done);
+    EXPECT_EQ(TempDir::read(t / "in/a.jpg"), "the picture");
+    EXPECT_EQ(TempDir::read(t / "out/a.jpg"), "the file it replaced");
 }
 
 TEST_F(UndoHistoryTest, SeveralStepsInARow)
