@@ -270,6 +270,72 @@ TEST_F(ViewTest, ANameClashAsksAndCarriesOutTheAnswer)
     EXPECT_TRUE(errors.errors.empty());
 }
 
+TEST_F(ViewTest, AFileReplacedAtADestinationGoesToTheTrashAndUndoBringsItBack)
+{
+    struct Case
+    {
+        const char* what;
+        ConflictAction action;
+        int trash;
+        const char* inAfterUndo;   // the picture back in "in" after Undo
+        const char* catsAfterUndo; // what "cats/p1.jpg" holds after Undo; null: nothing
+    };
+    const Case cases[] = {
+        {"move over, to the trash", ConflictAction::MoveOver, 1, "picture", "already there"},
+        {"copy over, to the trash", ConflictAction::CopyOver, 1, "picture", "already there"},
+        // Without the trash the user chose to replace it for good: Undo brings the picture.
+        {"move over, for good", ConflictAction::MoveOver, 0, "picture", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_dir / "in");
+        fs::remove_all(m_dir / "cats");
+        m_dir.write("in/p1.jpg", "picture");
+        m_dir.write("cats/p1.jpg", "already there");
+        settings.trash = c.trash;
+        resolver.answer = {c.action, "", false};
+        open(0);
+        clickTarget(0);
+        ASSERT_EQ(TempDir::read(m_dir / "cats/p1.jpg"), "picture");
+
+        view->onCommand(cmd::kEditUndo);
+        EXPECT_EQ(TempDir::read(m_dir / "in/p1.jpg"), c.inAfterUndo);
+        if (c.catsAfterUndo)
+            EXPECT_EQ(TempDir::read(m_dir / "cats/p1.jpg"), c.catsAfterUndo);
+        else
+            EXPECT_EQ(filesIn("cats"), std::vector<std::string>{});
+        EXPECT_TRUE(prompts.told.isEmpty()) << prompts.told.join(u'\n').toStdString();
+        fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "Trash");
+    }
+    EXPECT_TRUE(errors.errors.empty());
+}
+
+TEST_F(ViewTest, APictureSentToTheFolderItIsInStaysAndTheStatusLineSaysSo)
+{
+    fs::create_directory_symlink(m_dir / "in", m_dir / "link-to-in");
+    const std::string spellings[] = {path("in"), path("in") + "/", path("in") + "/./",
+                                     path("link-to-in"), path("three/../in")};
+    for (const std::string& folder : spellings) {
+        SCOPED_TRACE(folder);
+        fs::create_directories(m_dir / "three");
+        settings.dirs[1] = folder;
+        open(0);
+        clickTarget(1);
+        EXPECT_TRUE(resolver.asked.empty()); // no comparison of the picture with itself
+        EXPECT_EQ(filesIn("in"), (std::vector<std::string>{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+        EXPECT_EQ(current(), path("in/p1.jpg"));
+        EXPECT_TRUE(frame.status.startsWith(QStringLiteral("\u201Cp1.jpg\u201D is already in ")))
+            << frame.status.toStdString();
+    }
+    // Home while the list shows the home folder.
+    view->onCommand(cmd::kGoHome);
+    view->list()->SelectIndex(1, true);
+    clickTarget(20);
+    EXPECT_TRUE(resolver.asked.empty());
+    EXPECT_EQ(current(), path("in/p2.jpg"));
+    EXPECT_TRUE(errors.errors.empty());
+}
+
 TEST_F(ViewTest, DeletingTheLastAndTheOnlyPicture)
 {
     for (const int trash : {0, 1}) {
