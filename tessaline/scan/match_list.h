@@ -20,6 +20,24 @@ public:
     int count() const { return static_cast<int>(m_entries.size()); }
     const CFileEntry* entryAt(int position) const;
     void removeAt(int position);
+    // Keeps only the matches of the entry at `position` for which `keep` holds; an entry left
+    // without matches leaves the list. How many entries left.
+    template <typename Keep>
+    int keepMatchesWhere(Keep keep)
+    {
+        int removed = 0;
+        for (int i = count() - 1; i >= 0; --i) {
+            CFileEntry& entry = *m_entries[static_cast<std::size_t>(i)];
+            std::erase_if(entry.Matches,
+                          [&](const std::string& match) { return !keep(entry, match); });
+            if (entry.Matches.empty()) {
+                m_entries.erase(m_entries.begin() + i);
+                ++removed;
+            }
+        }
+        reindex();
+        return removed;
+    }
 
     bool separatePairs() const { return m_separatePairs; }
     void setSeparatePairs(bool separate) { m_separatePairs = separate; }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -55,7 +56,8 @@ std::string chooseWithSelectDir(QWidget* parent)
 {
     CSelectDir chooser(parent);
     chooser.Prepare(false);
-    chooser.exec();
+    if (chooser.exec() != QDialog::Accepted)
+        return {}; // cancelled: nothing changes
     return chooser.ChosenFolder;
 }
 
@@ -100,6 +102,7 @@ ScanDialog::ScanDialog(ScanSettingsStore& store, Services services, QWidget* par
     build();
     m_values = openingValues(m_store);
     showValues();
+    updateScanEnabled();
 }
 
 ScanDialog::~ScanDialog() = default;
@@ -206,10 +209,8 @@ void ScanDialog::build()
     widenToText(m_minimize, kOptionsReach);
     widenToText(listCaption, kCaptionReach);
 
-    connect(m_source, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_scan->setEnabled(!text.isEmpty()); });
-    connect(m_archives, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_scan->setEnabled(!text.isEmpty()); });
+    connect(m_source, &QLineEdit::textChanged, this, &ScanDialog::updateScanEnabled);
+    connect(m_archives, &QLineEdit::textChanged, this, &ScanDialog::updateScanEnabled);
     connect(sourceBrowse, &QPushButton::clicked, this, [this] { browse(m_source); });
     connect(archivesBrowse, &QPushButton::clicked, this, [this] { browse(m_archives); });
     connect(m_scan, &QPushButton::clicked, this, &ScanDialog::scan);
@@ -260,14 +261,24 @@ void ScanDialog::pickMode(ScanMode mode)
     m_archiveSubdirs->setChecked(c.archiveSubdirsChecked);
     m_status->setText(uiText(c.status));
     m_statusText = c.status;
-    // Scan is enabled by either text, never disabled here.
-    if (!m_source->text().isEmpty() || !m_archives->text().isEmpty())
-        m_scan->setEnabled(true);
+    updateScanEnabled();
+}
+
+void ScanDialog::updateScanEnabled()
+{
+    if (scanning())
+        return; // the button is "Stop" meanwhile
+    ScanDialogValues shown = m_values;
+    shown.source = m_source->text().toStdString();
+    shown.archives = m_archives->text().toStdString();
+    m_scan->setEnabled(scanAllowed(shown));
 }
 
 void ScanDialog::browse(QLineEdit* edit)
 {
-    edit->setText(pathToDisplay(m_services.chooseFolder(this)));
+    const std::string chosen = m_services.chooseFolder(this);
+    if (!chosen.empty())
+        edit->setText(pathToDisplay(chosen));
 }
 
 int ScanDialog::lineCount() const
@@ -278,16 +289,27 @@ int ScanDialog::lineCount() const
 void ScanDialog::scan()
 {
     takeValues();
+    if (!scanAllowed(m_values))
+        return;
     ScanSettings settings = scanSettingsFor(m_values, homeFolder());
+    m_lastSizes = settings.includeSizes;
     settings.status = m_statusText;
     // The scan runs here, on the window's thread: input that comes meanwhile is refused,
     // the input queued when it ends too.
     qApp->installEventFilter(this);
     m_sinceShown.invalidate();
+    m_scan->setText(uiText(scan_text::kStop));
     m_engine.runScan(settings);
+    m_scan->setText(uiText(scan_text::kScan));
+    updateScanEnabled();
     m_status->setText(uiText(m_statusText)); // the last text, always
     QCoreApplication::processEvents();
     qApp->removeEventFilter(this);
+}
+
+void ScanDialog::stopScan()
+{
+    m_engine.requestStop();
 }
 
 bool ScanDialog::eventFilter(QObject* watched, QEvent* event)
@@ -295,6 +317,17 @@ bool ScanDialog::eventFilter(QObject* watched, QEvent* event)
     if (isInput(event->type()) && watched->isWidgetType()) {
         const auto* widget = static_cast<QWidget*>(watched);
         if (widget == this || isAncestorOf(widget)) {
+            // While it scans, the window answers only what stops the scan: Escape, its close
+            // box, and the Scan button, which says "Stop" meanwhile.
+            const bool escape = event->type() == QEvent::KeyPress &&
+                                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+            const bool stopClicked =
+                event->type() == QEvent::MouseButtonRelease && widget == m_scan &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                m_scan->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+            const bool closeBox = event->type() == QEvent::Close && widget == this;
+            if (scanning() && (escape || stopClicked || closeBox))
+                stopScan();
             event->ignore(); // a close refused, not carried out
             return true;     // the window takes no input while it scans
         }
@@ -309,6 +342,9 @@ void ScanDialog::setStatus(const std::string& text)
         m_status->setText(uiText(m_statusText));
         m_status->repaint();
         m_sinceShown.start();
+        // What stops the scan is answered between files; all other input is refused.
+        if (m_engine.scanning())
+            QCoreApplication::processEvents();
     }
     if (duringScan && m_engine.scanning())
         duringScan();
@@ -316,7 +352,8 @@ void ScanDialog::setStatus(const std::string& text)
 
 void ScanDialog::setScanEnabled(bool enabled)
 {
-    m_scan->setEnabled(enabled);
+    // While a scan runs the button stays, to stop it.
+    m_scan->setEnabled(enabled || scanning());
 }
 
 void ScanDialog::setCloseEnabled(bool enabled)
@@ -378,14 +415,25 @@ void ScanDialog::deleteSelected()
     for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
         positions.push_back(index.row());
     std::sort(positions.begin(), positions.end());
-    deleteEntries(
-        m_matches, positions, m_store.useRecyclingBin(),
+    const DeletionResult result = deleteEntries(
+        m_matches, positions, m_store.useRecyclingBin(), m_lastSizes,
         [this](const std::string& path) {
             m_services.prompts->tell(this, QStringLiteral("Error"),
                                      uiText(scan_text::kProblemDeleting) + pathToDisplay(path));
         },
         m_services.errors);
     refillList();
+    if (result.kept.empty()) {
+        m_status->setText(uiText(m_statusText));
+        return;
+    }
+    // The lines kept stay chosen, and the status line says why.
+    for (const int line : result.kept)
+        m_list->selectionModel()->select(m_model->index(line), QItemSelectionModel::Select);
+    const std::string count =
+        std::to_string(result.kept.size()) + (result.kept.size() == 1 ? " line" : " lines");
+    m_statusText = std::string(scan_text::kLinesKept);
+    m_statusText.replace(m_statusText.find("%1"), 2, count);
     m_status->setText(uiText(m_statusText));
 }
 
@@ -393,9 +441,18 @@ void ScanDialog::compareLine(int line)
 {
     if (line < 0 || line >= lineCount())
         return;
-    const int shown = m_services.compare(
+    int shown = m_services.compare(
         this, m_matches, line, [this] { return lineCount(); }, m_store.moveFiles(),
         m_store.useRecyclingBin());
+    // What the comparison deleted, moved or renamed leaves the list; the line shown last is
+    // found again by its path.
+    const CFileEntry* last = m_matches.entryAt(shown);
+    const std::string lastPath = last ? last->FullPath : std::string();
+    if (dropStaleLines(m_matches, m_lastSizes) > 0 || last == nullptr) {
+        refillList();
+        m_status->setText(uiText(m_statusText));
+        shown = lastPath.empty() ? -1 : m_matches.find(lastPath);
+    }
     if (shown < 0 || shown >= lineCount())
         return;
     m_list->clearSelection();
@@ -422,6 +479,7 @@ void ScanDialog::keyPressEvent(QKeyEvent* event)
 void ScanDialog::closeEvent(QCloseEvent* event)
 {
     if (scanning()) {
+        stopScan();
         event->ignore();
         return;
     }

@@ -53,6 +53,7 @@ public:
     // The scan, as the Scan button runs it.
     void scan();
     bool scanning() const { return m_engine.scanning(); }
+    bool scanStopped() const { return m_engine.stopped(); }
     const MatchList& matches() const { return m_matches; }
     const ScanDialogValues& values() const { return m_values; }
     int lineCount() const;
@@ -90,6 +91,9 @@ private:
     void showValues();
     void pickMode(ScanMode mode);
     void browse(QLineEdit* edit);
+    // Scan can be pressed while every folder the chosen mode reads is named.
+    void updateScanEnabled();
+    void stopScan();
     void deleteSelected();
     void compareLine(int line);
     void closeByButton();
@@ -117,4 +121,5 @@ private:
     std::string m_statusText;
     QElapsedTimer m_sinceShown; // the status line is painted at most about 30 times a second
     bool m_busy = false;
+    bool m_lastSizes = true; // the last scan matched sizes too
 };

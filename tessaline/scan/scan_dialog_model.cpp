@@ -1,5 +1,8 @@
 #include "scan_dialog_model.h"
 
+#include <algorithm>
+
+#include "file_io.h"
 #include "match_list.h"
 #include "paths.h"
 #include "scan_texts.h"
@@ -53,16 +56,59 @@ ScanSettings scanSettingsFor(const ScanDialogValues& values, const std::string& 
     return s;
 }
 
-void deleteEntries(MatchList& list, const std::vector<int>& positions, bool toTrash,
-                   const std::function<void(const std::string& path)>& failed,
-                   FileErrorReporter* errors)
+bool scanAllowed(const ScanDialogValues& values)
 {
+    const ModeControls controls = modeControls(values.mode);
+    return (!controls.sourceEnabled || !values.source.empty()) &&
+           (!controls.archivesEnabled || !values.archives.empty());
+}
+
+bool matchStillHolds(const std::string& source, const std::string& match, bool includeSizes)
+{
+    const auto sourceStatus = fileStatus(source);
+    const auto matchStatus = fileStatus(match);
+    if (!sourceStatus || !matchStatus || !S_ISREG(matchStatus->st_mode) ||
+        sameFile(*sourceStatus, *matchStatus))
+        return false;
+    return !includeSizes || !S_ISREG(sourceStatus->st_mode) ||
+           sourceStatus->st_size == matchStatus->st_size;
+}
+
+int dropStaleLines(MatchList& list, bool includeSizes)
+{
+    return list.keepMatchesWhere([includeSizes](const CFileEntry& entry, const std::string& match) {
+        return matchStillHolds(entry.FullPath, match, includeSizes);
+    });
+}
+
+DeletionResult deleteEntries(MatchList& list, const std::vector<int>& positions, bool toTrash,
+                             bool includeSizes,
+                             const std::function<void(const std::string& path)>& failed,
+                             FileErrorReporter* errors)
+{
+    DeletionResult result;
+    std::vector<int> leaving;
     for (const int position : positions) {
         const CFileEntry* entry = list.entryAt(position);
-        if (entry && !entry->Delete(toTrash, {.reporter = errors}) && failed)
+        if (!entry)
+            continue;
+        const bool holds = std::any_of(
+            entry->Matches.begin(), entry->Matches.end(), [&](const std::string& match) {
+                return matchStillHolds(entry->FullPath, match, includeSizes);
+            });
+        if (!holds) {
+            // Its only copy, perhaps: kept.
+            result.kept.push_back(position - static_cast<int>(leaving.size()));
+            continue;
+        }
+        if (entry->Delete(toTrash, {.reporter = errors}))
+            ++result.deleted;
+        else if (failed)
             failed(entry->FullPath);
+        leaving.push_back(position);
     }
     int removed = 0;
-    for (const int position : positions)
+    for (const int position : leaving)
         list.removeAt(position - removed++);
+    return result;
 }

@@ -62,9 +62,32 @@ ModeControls modeControls(ScanMode mode);
 // typed (a relative one against the current folder, as the scan takes it).
 ScanSettings scanSettingsFor(const ScanDialogValues& values, const std::string& home);
 
+// Whether Scan can run on these values: every folder the mode reads is named. An empty text
+// never stands for a folder (it would be the whole file system's root).
+bool scanAllowed(const ScanDialogValues& values);
+
+// Whether a line's source file still has a duplicate at `match`: the match is there, is
+// another file than the source (device and inode), and, when sizes are part of the
+// criteria, still has the source's size.
+bool matchStillHolds(const std::string& source, const std::string& match, bool includeSizes);
+
+// Takes out of the list the matches that no longer hold (a file deleted, renamed or moved
+// since the scan) and the lines left without one; how many lines went.
+int dropStaleLines(MatchList& list, bool includeSizes);
+
+// What became of the lines chosen for deletion.
+struct DeletionResult
+{
+    int deleted = 0;
+    // The lines kept because no match of theirs still holds: their positions in the list
+    // afterwards, ascending.
+    std::vector<int> kept;
+};
+
 // Deletes the files of the entries at `positions` (ascending), to the trash when asked;
-// `failed` hears of each that could not be deleted. Every one of those entries then leaves
-// the list, deleted or not.
-void deleteEntries(MatchList& list, const std::vector<int>& positions, bool toTrash,
-                   const std::function<void(const std::string& path)>& failed,
-                   FileErrorReporter* errors = nullptr);
+// `failed` hears of each that could not be deleted. A line none of whose matches still holds
+// is not deleted and stays; every other one leaves the list, deleted or not.
+DeletionResult deleteEntries(MatchList& list, const std::vector<int>& positions, bool toTrash,
+                             bool includeSizes,
+                             const std::function<void(const std::string& path)>& failed,
+                             FileErrorReporter* errors = nullptr);

@@ -36,8 +36,10 @@ std::string ScanEngine::listLine(const CFileEntry& entry)
 }
 
 void ScanEngine::walkDirectory(const std::string& folder, bool recurse, const FileAction& action,
-                               Detail detail)
+                               Detail detail, const bool* stop)
 {
+    if (stop && *stop)
+        return;
     // The folder's entries are read first, and the folder is closed before a sub-folder is
     // walked: however deep the tree, the walk holds one folder open at a time.
     struct Entry
@@ -65,11 +67,13 @@ void ScanEngine::walkDirectory(const std::string& folder, bool recurse, const Fi
     auto descend = [&](const std::string& subfolder) {
         dir.reset();
         folderFd = -1;
-        walkDirectory(subfolder + "/", true, action, detail);
+        walkDirectory(subfolder + "/", true, action, detail, stop);
     };
     std::string path = folder; // the folder, then each entry's name behind it
     const std::size_t folderLength = path.size();
     for (const Entry& entry : entries) {
+        if (stop && *stop)
+            return;
         path.resize(folderLength);
         path += entry.name;
         if (entry.type == DT_DIR) {
@@ -115,6 +119,8 @@ void ScanEngine::walkDirectory(const std::string& folder, bool recurse, const Fi
 
 bool ScanEngine::folderIsValid(const std::string& text) const
 {
+    if (text.empty())
+        return false; // never the root of everything
     CFileEntry scratch;
     scratch.SetPath(text + "/", 0);
     return scratch.DirectoryExists();
@@ -172,6 +178,7 @@ bool ScanEngine::runScan(const ScanSettings& settings)
     else
         m_ui.setBusy(true);
     m_scanning = true;
+    m_stopRequested = false;
     m_status = settings.status;
     m_ui.setScanEnabled(false);
     m_ui.setCloseEnabled(false);
@@ -203,17 +210,27 @@ bool ScanEngine::runScan(const ScanSettings& settings)
     m_matches.setSeparatePairs(settings.mode != ScanMode::CompareSourceToDestination);
 
     walkDirectory(
-        first + "/", firstRecurses, [this](const ScannedFile& file) { load(file); }, detail);
-    m_index.setProgressLabel([this](const std::string& text) {
-        m_status = text;
-        showStatus();
-    });
-    m_index.buildIndexes();
-
+        first + "/", firstRecurses, [this](const ScannedFile& file) { load(file); }, detail,
+        &m_stopRequested);
     m_filesScanned = 0;
-    walkDirectory(
-        second + "/", secondRecurses, [this](const ScannedFile& file) { compare(file); }, detail);
+    if (!m_stopRequested) {
+        m_index.setProgressLabel([this](const std::string& text) {
+            m_status = text;
+            showStatus();
+        });
+        m_index.buildIndexes();
+        walkDirectory(
+            second + "/", secondRecurses, [this](const ScannedFile& file) { compare(file); },
+            detail, &m_stopRequested);
+    }
     m_matches.sortByPath();
+    if (m_stopRequested) {
+        m_status.assign(scan_text::kStopped);
+        appendNumber(m_status, m_matches.count());
+        m_status += m_matches.count() == 1 ? " line" : " lines";
+        m_status += " found so far";
+        showStatus();
+    }
     finish(true); // the busy cursor stays while the list fills
 
     const std::string shown = m_status;

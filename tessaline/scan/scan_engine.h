@@ -88,11 +88,17 @@ public:
     // Calls `action` for every file below `folder` (which ends with "/"), in listing order,
     // depth first when `recurse` is set. Symlinked folders are not followed; folders that
     // cannot be listed are skipped.
+    // The walk ends early once `*stop` is set.
     static void walkDirectory(const std::string& folder, bool recurse, const FileAction& action,
-                              Detail detail = Detail::Sizes);
+                              Detail detail = Detail::Sizes, const bool* stop = nullptr);
 
     int filesScanned() const { return m_filesScanned; }
     bool scanning() const { return m_scanning; }
+    // Ends the running scan at its next file (asked from within the scan's own calls to the
+    // window); the matches found so far are kept.
+    void requestStop() { m_stopRequested = m_scanning; }
+    // Whether the last scan was stopped before its end.
+    bool stopped() const { return m_stopRequested; }
 
     // The list line of a match list entry.
     static std::string listLine(const CFileEntry& entry);
@@ -111,6 +117,7 @@ private:
     ScanUi& m_ui;
     int m_filesScanned = 0;
     bool m_scanning = false;
+    bool m_stopRequested = false;
     bool m_sizesRead = true;
     FileAction m_matchObserver;
     std::vector<int> m_positions; // reused by every lookup

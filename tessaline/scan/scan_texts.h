@@ -27,6 +27,12 @@ inline constexpr std::string_view kModeWeedArchives =
 inline constexpr std::string_view kIncludeSizes = "Include File Size in Match Criteria";
 inline constexpr std::string_view kMinimize = "Minimize Program During Comparison Scan";
 inline constexpr std::string_view kScan = "Scan";
+// The Scan button while a scan runs, and the status line after it was stopped.
+inline constexpr std::string_view kStop = "Stop";
+inline constexpr std::string_view kStopped = "Scan stopped: ";
+// Deleting lines: %1 how many lines were kept.
+inline constexpr std::string_view kLinesKept =
+    "%1 kept: no file that matched is there any more as it was";
 inline constexpr std::string_view kClose = "Close";
 inline constexpr std::string_view kSelectAll = "Select All";
 inline constexpr std::string_view kDelete = "Delete";

@@ -231,27 +231,38 @@ TEST_F(ScanDialogTest, TheModeTableOnScreen)
     }
 }
 
-TEST_F(ScanDialogTest, ScanEnabling)
+TEST_F(ScanDialogTest, ScanIsEnabledWhileEveryFolderTheModeReadsIsNamed)
 {
-    store.source = "/s";
-    store.archives = "/a";
+    struct Case
+    {
+        int mode;
+        const char* source;
+        const char* archives;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {kModeCompare, "/s", "/a", true},      {kModeCompare, "", "/a", false},
+        {kModeCompare, "/s", "", false},       {kModeCompare, "", "", false},
+        {kModeWeedSource, "/s", "", true},     {kModeWeedSource, "", "/a", false},
+        {kModeWeedArchives, "", "/a", true},   {kModeWeedArchives, "/s", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " '" << c.source << "' '" << c.archives << "'");
+        auto dialog = open();
+        QTest::mouseClick(get<QRadioButton>(*dialog, c.mode), Qt::LeftButton);
+        get<QLineEdit>(*dialog, kSource)->setText(QString::fromUtf8(c.source));
+        get<QLineEdit>(*dialog, kArchives)->setText(QString::fromUtf8(c.archives));
+        EXPECT_EQ(dialog->control(kScan)->isEnabled(), c.enabled);
+    }
+    // A fresh profile without a home folder: nothing named, nothing to scan (never "/").
+    store.source.clear();
+    store.archives.clear();
+    store.homeFolder.clear();
     auto dialog = open();
-    auto* scan = dialog->control(kScan);
-    get<QLineEdit>(*dialog, kSource)->clear();
-    EXPECT_FALSE(scan->isEnabled()); // the archives filled do not count
-    QTest::keyClicks(get<QLineEdit>(*dialog, kArchives), QStringLiteral("x"));
-    EXPECT_TRUE(scan->isEnabled());
-    get<QLineEdit>(*dialog, kArchives)->clear();
-    EXPECT_FALSE(scan->isEnabled());
-    get<QLineEdit>(*dialog, kSource)->setText(QStringLiteral("s"));
-    get<QLineEdit>(*dialog, kSource)->clear();
-    EXPECT_FALSE(scan->isEnabled());
-    QTest::mouseClick(get<QRadioButton>(*dialog, kModeWeedSource), Qt::LeftButton);
-    EXPECT_FALSE(scan->isEnabled()); // never disabled by a mode; not enabled by empty texts
-    get<QLineEdit>(*dialog, kArchives)->setText(QStringLiteral("a"));
-    scan->setEnabled(false);
-    QTest::mouseClick(get<QRadioButton>(*dialog, kModeCompare), Qt::LeftButton);
-    EXPECT_TRUE(scan->isEnabled());
+    EXPECT_FALSE(dialog->control(kScan)->isEnabled());
+    dialog->scan();
+    EXPECT_EQ(dialog->lineCount(), 0);
+    EXPECT_TRUE(prompts.told.isEmpty());
 }
 
 TEST_F(ScanDialogTest, OpeningAndClosingValues)
@@ -439,29 +450,116 @@ TEST_F(ScanDialogTest, DoubleClickOpensTheComparisonOnTheLineUnderThePointer)
     EXPECT_TRUE(compared.empty());
 }
 
-TEST_F(ScanDialogTest, InputIsRefusedWhileScanning)
+TEST_F(ScanDialogTest, WhileItScansOnlyWhatStopsTheScanIsAnswered)
 {
-    for (int i = 0; i < 50; ++i)
+    // Every source file matches itself in the archives: one line per file read.
+    for (int i = 0; i < 60; ++i) {
         m_dir.write(fs::path("src") / ("s" + std::to_string(i)), "x");
+        m_dir.write(fs::path("arc") / ("s" + std::to_string(i)), "x");
+    }
     store.source = path("src");
-    store.archives = path("src");
-    auto dialog = open();
-    int looks = 0;
-    dialog->duringScan = [&] {
-        if (looks++ != 10)
-            return;
-        EXPECT_FALSE(dialog->control(kClose)->isEnabled());
-        EXPECT_FALSE(dialog->control(kScan)->isEnabled());
-        EXPECT_FALSE(dialog->control(kDelete)->isEnabled());
-        QTest::mouseClick(get<QPushButton>(*dialog, kClose), Qt::LeftButton);
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        dialog->close();
-        EXPECT_TRUE(dialog->isVisible());
+    store.archives = path("arc");
+    store.sizes = false; // by name only: each file matches one
+    struct Case
+    {
+        const char* what;
+        std::function<void(ScanDialog&)> stop;
     };
-    QTest::mouseClick(get<QPushButton>(*dialog, kScan), Qt::LeftButton);
-    EXPECT_GT(looks, 10);
-    EXPECT_TRUE(dialog->isVisible()); // still open once the scan is over
-    EXPECT_TRUE(dialog->control(kClose)->isEnabled());
+    const Case cases[] = {
+        {"Escape", [](ScanDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"the close box", [](ScanDialog& d) { d.close(); }},
+        {"Stop", [](ScanDialog& d) {
+             auto* button = qobject_cast<QPushButton*>(d.control(kScan));
+             EXPECT_EQ(button->text(), QStringLiteral("Stop"));
+             EXPECT_TRUE(button->isEnabled());
+             QTest::mouseClick(button, Qt::LeftButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dialog = open();
+        int looks = 0;
+        int linesWhenStopped = -1;
+        dialog->duringScan = [&] {
+            // Half-way through the comparison (after 60 files loaded and a pass of
+            // progress over the index).
+            if (++looks != 60 + 60 + 30)
+                return;
+            // Other input is refused.
+            EXPECT_FALSE(dialog->control(kClose)->isEnabled());
+            EXPECT_FALSE(dialog->control(kDelete)->isEnabled());
+            QTest::mouseClick(get<QCheckBox>(*dialog, kIncludeSizes), Qt::LeftButton);
+            EXPECT_FALSE(get<QCheckBox>(*dialog, kIncludeSizes)->isChecked());
+            linesWhenStopped = dialog->matches().count();
+            c.stop(*dialog);
+            EXPECT_TRUE(dialog->isVisible());
+        };
+        QTest::mouseClick(get<QPushButton>(*dialog, kScan), Qt::LeftButton);
+        EXPECT_EQ(looks, 60 + 60 + 30 + 1) << "the scan ends at the next file, says so";
+        EXPECT_TRUE(dialog->isVisible()); // still open once the scan is over
+        EXPECT_TRUE(dialog->control(kClose)->isEnabled());
+        EXPECT_EQ(get<QPushButton>(*dialog, kScan)->text(), QStringLiteral("Scan"));
+        EXPECT_EQ(linesWhenStopped, 30);
+        EXPECT_EQ(dialog->lineCount(), 30); // what was found is kept
+        EXPECT_TRUE(dialog->statusLine()->text().startsWith(QStringLiteral("Scan stopped: ")))
+            << dialog->statusLine()->text().toStdString();
+    }
+}
+
+TEST_F(ScanDialogTest, ALineWhoseMatchIsGoneIsNeverDeleted)
+{
+    // Each of its own size: a file matches only its namesake.
+    for (const std::string name : {"a", "bb", "ccc", "dddd"}) {
+        m_dir.write(fs::path("src") / (name.substr(0, 1) + ".jpg"), name);
+        m_dir.write(fs::path("arc") / (name.substr(0, 1) + ".jpg"), name);
+    }
+    store.source = path("src");
+    store.archives = path("arc");
+    store.trash = false;
+    auto dialog = open();
+    dialog->scan();
+    ASSERT_EQ(dialog->lineCount(), 4);
+    // Between the scan and Delete: a match removed, one grown, one made the source itself.
+    fs::remove(m_dir / "arc/a.jpg");
+    m_dir.write("arc/b.jpg", "bb, and longer");
+    fs::remove(m_dir / "arc/c.jpg");
+    fs::create_hard_link(m_dir / "src/c.jpg", m_dir / "arc/c.jpg");
+    QTest::mouseClick(get<QPushButton>(*dialog, kSelectAll), Qt::LeftButton);
+    prompts.answers = {true};
+    QTest::mouseClick(get<QPushButton>(*dialog, kDelete), Qt::LeftButton);
+
+    EXPECT_TRUE(fs::exists(m_dir / "src/a.jpg"));
+    EXPECT_TRUE(fs::exists(m_dir / "src/b.jpg"));
+    EXPECT_TRUE(fs::exists(m_dir / "src/c.jpg"));
+    EXPECT_FALSE(fs::exists(m_dir / "src/d.jpg")); // its match still holds
+    EXPECT_EQ(dialog->lineCount(), 3);
+    EXPECT_EQ(dialog->list()->selectionModel()->selectedRows().size(), 3);
+    EXPECT_EQ(dialog->statusLine()->text(),
+              QStringLiteral("3 lines kept: no file that matched is there any more as it was"));
+}
+
+TEST_F(ScanDialogTest, LinesTheComparisonChangedLeaveTheList)
+{
+    for (const std::string name : {"a", "bb", "ccc"}) {
+        m_dir.write(fs::path("src") / (name.substr(0, 1) + ".jpg"), name);
+        m_dir.write(fs::path("arc") / (name.substr(0, 1) + ".jpg"), name);
+    }
+    store.source = path("src");
+    store.archives = path("arc");
+    auto dialog = open();
+    dialog->scan();
+    ASSERT_EQ(dialog->lineCount(), 3);
+    // The comparison moved b's match onto the source (That to This) and showed line 2 last.
+    fs::rename(m_dir / "arc/b.jpg", m_dir / "src/b.jpg");
+    shownLast = 2;
+    dialog->list()->doubleClicked(dialog->list()->model()->index(1, 0));
+    ASSERT_EQ(compared, std::vector<int>{1});
+    EXPECT_EQ(dialog->lineCount(), 2);
+    EXPECT_EQ(dialog->matches().find(path("src/b.jpg")), -1);
+    // c.jpg, shown last, is chosen at its new place.
+    const QModelIndexList picked = dialog->list()->selectionModel()->selectedRows();
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0].row(), 1);
 }
 
 } // namespace
