@@ -151,7 +151,9 @@ void CNamespaceTreeView::showFolder(const QModelIndex& folder)
 
 void CNamespaceTreeView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const QModelIndex index = indexAt(event->pos());
+    // The tree follows the disk while the menu is open: the folder may leave it meanwhile,
+    // and a plain index would then point at nothing.
+    const QPersistentModelIndex index = indexAt(event->pos());
     if (!index.isValid())
         return;
     const std::string folder = m_model.pathOf(index);
@@ -160,11 +162,14 @@ void CNamespaceTreeView::contextMenuEvent(QContextMenuEvent* event)
     connect(menu.addAction(uiText(shell_text::kNewFolder)), &QAction::triggered, this,
             [this, index] { makeFolder(index); });
     menu.exec(event->globalPos());
-    setCurrentIndex(index);
+    if (index.isValid())
+        setCurrentIndex(index);
 }
 
-void CNamespaceTreeView::makeFolder(const QModelIndex& parent)
+void CNamespaceTreeView::makeFolder(const QPersistentModelIndex& parent)
 {
+    if (!parent.isValid())
+        return;
     if (!m_services.prompts)
         return;
     const QString name = m_services.prompts->askText(this, uiText(shell_text::kTitle),
@@ -175,6 +180,8 @@ void CNamespaceTreeView::makeFolder(const QModelIndex& parent)
         m_services.prompts->tell(this, uiText(shell_text::kTitle), uiText(shell_text::kNoSlash));
         return;
     }
+    if (!parent.isValid())
+        return; // the folder went while the name was asked
     const std::string path = joinPath(m_model.pathOf(parent), pathFromDisplay(name));
     if (pathExists(path)) {
         m_services.prompts->tell(this, uiText(shell_text::kTitle),

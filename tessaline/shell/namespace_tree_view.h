@@ -30,7 +30,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void makeFolder(const QModelIndex& parent);
+    void makeFolder(const QPersistentModelIndex& parent);
     // Fills the list with `folder`, or, when it is gone, says so and shows its parent.
     void showFolder(const QModelIndex& folder);
     // An expanded folder changed on disk: its sub-folders are brought up to date.

@@ -760,6 +760,42 @@ TEST_F(NamespaceViewsTest, NewFolderFromTheTreeMenu)
     EXPECT_EQ(TempDir::read(m_dir / "parent/a file"), "x");
 }
 
+TEST_F(NamespaceViewsTest, TheTreesMenuOnAFolderThatIsRemovedWhileItIsOpen)
+{
+    fs::create_directories(m_dir / "top/going/deeper");
+    m_tree.resize(300, 400);
+    m_tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_tree));
+    m_tree.SelectPath(path("top/going/deeper"));
+    const QPersistentModelIndex top = m_tree.currentIndex().parent().parent();
+    for (const bool pickNewFolder : {false, true}) {
+        SCOPED_TRACE(pickNewFolder ? "New Folder picked" : "closed with Escape");
+        fs::create_directories(m_dir / "top/going/deeper");
+        m_tree.SelectPath(path("top/going/deeper"));
+        const QPoint here = m_tree.visualRect(m_tree.currentIndex().parent()).center();
+        m_prompts.typed = QStringLiteral("new");
+        bool followed = false;
+        // While the menu is open another program removes the folder, and the tree follows.
+        QTimer::singleShot(0, &m_tree, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            fs::remove_all(m_dir / "top/going");
+            followed = QTest::qWaitFor([&] { return m_tree.model()->rowCount(top) == 0; });
+            if (pickNewFolder) {
+                menu->setActiveAction(menu->actions().last());
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, here,
+                                m_tree.viewport()->mapToGlobal(here));
+        QCoreApplication::sendEvent(m_tree.viewport(), &event);
+        EXPECT_TRUE(followed);
+        EXPECT_FALSE(fs::exists(m_dir / "top/going")); // nothing made where nothing is
+    }
+}
+
 TEST_F(NamespaceViewsTest, ListWithoutTreeSaysSo)
 {
     CNamespaceListView alone(m_services);
