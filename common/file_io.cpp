@@ -49,6 +49,8 @@ public:
 
     int get() const { return m_fd; }
     bool valid() const { return m_fd >= 0; }
+    // Hands the descriptor over to the caller.
+    void release() { m_fd = -1; }
     // Closes now, reporting what close says (a delayed write error shows up here).
     bool close(std::error_code& error)
     {
@@ -149,21 +151,36 @@ std::error_code notRegularFileError()
     return {static_cast<int>(FileProblem::NotRegular), fileProblems()};
 }
 
-bool readWholeFile(const std::string& path, std::string& contents, std::error_code& error)
+int openRegularFile(const std::string& path, std::error_code& error)
 {
     error.clear();
-    contents.clear();
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     Descriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st = {};
     if (!in.valid() || ::fstat(in.get(), &st) != 0) {
         error = lastError();
-        return false;
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
         error = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory)
                                     : notRegularFileError();
-        return false;
+        return -1;
     }
+    const int flags = ::fcntl(in.get(), F_GETFL);
+    if (flags != -1)
+        ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK);
+    const int fd = in.get();
+    in.release();
+    return fd;
+}
+
+bool readWholeFile(const std::string& path, std::string& contents, std::error_code& error)
+{
+    error.clear();
+    contents.clear();
+    Descriptor in(openRegularFile(path, error));
+    if (!in.valid())
+        return false;
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
@@ -255,15 +272,12 @@ bool copyFileSafely(const std::string& from, const std::string& to, std::error_c
                     struct stat* source, const CopyOptions& options)
 {
     error.clear();
-    Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor in(openRegularFile(from, error));
     struct stat before = {};
-    if (!in.valid() || ::fstat(in.get(), &before) != 0) {
-        error = lastError();
+    if (!in.valid())
         return false;
-    }
-    if (!S_ISREG(before.st_mode)) {
-        error = std::make_error_code(S_ISDIR(before.st_mode) ? std::errc::is_a_directory
-                                                             : std::errc::invalid_argument);
+    if (::fstat(in.get(), &before) != 0) {
+        error = lastError();
         return false;
     }
     auto fill = [&](int out, std::error_code& failure) {
@@ -326,8 +340,9 @@ bool renameNoReplace(const std::string& from, const std::string& to, std::error_
 
 std::optional<bool> sameContents(const std::string& a, const std::string& b)
 {
-    Descriptor first(::open(a.c_str(), O_RDONLY | O_CLOEXEC));
-    Descriptor second(::open(b.c_str(), O_RDONLY | O_CLOEXEC));
+    std::error_code ignored;
+    Descriptor first(openRegularFile(a, ignored));
+    Descriptor second(openRegularFile(b, ignored));
     if (!first.valid() || !second.valid())
         return std::nullopt;
     // Reads exactly `size` bytes unless the file ends first; how many it got.

@@ -45,6 +45,11 @@ std::error_code fileChangedError();
 // A path that was to be read as a file is something else (a pipe, a device).
 std::error_code notRegularFileError();
 
+// Opens a regular file for reading without ever waiting on it: a pipe or device named like a
+// picture is refused at once ("not a regular file"), a folder with "Is a directory". The
+// descriptor, or -1 with `error` set.
+int openRegularFile(const std::string& path, std::error_code& error);
+
 // Reads a whole regular file. A folder, pipe or device is refused at once, without waiting
 // for a writer that may never come. A missing file is "No such file or directory".
 bool readWholeFile(const std::string& path, std::string& contents, std::error_code& error);

@@ -8,6 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "file_io.h"
+
+namespace {
+
+bool isRegularFile(const std::filesystem::path& file)
+{
+    const auto st = fileStatus(file.string());
+    return st && S_ISREG(st->st_mode);
+}
+
+} // namespace
+
 namespace {
 
 // Bounds-checked reading of little- and big-endian fields.
@@ -209,6 +221,8 @@ ImageInfo readImageInfo(std::span<const std::byte> head)
 
 ImageInfo readImageInfo(const std::filesystem::path& file)
 {
+    if (!isRegularFile(file))
+        return {}; // a pipe would keep the reader waiting
     // Most headers sit in the first bytes; a JPEG may carry large metadata blocks (EXIF
     // thumbnails, colour profiles) before its frame header, so it gets a longer look.
     constexpr std::size_t kFirstLook = 64 * 1024;
@@ -254,6 +268,8 @@ std::optional<std::uint64_t> bmpBytesNeeded(std::uint32_t pixelOffset, const Ima
 
 bool bmpIsComplete(const std::filesystem::path& file)
 {
+    if (!isRegularFile(file))
+        return false;
     std::ifstream in(file, std::ios::binary);
     std::vector<std::byte> head(54);
     in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
@@ -275,6 +291,8 @@ bool bmpIsComplete(const std::filesystem::path& file)
 
 bool jpegIsComplete(const std::filesystem::path& file)
 {
+    if (!isRegularFile(file))
+        return false;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;

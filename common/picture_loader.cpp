@@ -6,12 +6,16 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "file_io.h"
+
 namespace {
 
-// Opens by the byte path, so names that are not valid UTF-8 load too.
+// Opens by the byte path, so names that are not valid UTF-8 load too; anything but a regular
+// file (a pipe named like a picture) is refused without waiting on it.
 bool openByBytes(QFile& file, const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::error_code error;
+    const int fd = openRegularFile(path.string(), error);
     if (fd < 0)
         return false;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -22,9 +22,10 @@ namespace {
 // Why a picture file cannot be shown, in a few words.
 std::string whyUnreadable(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::error_code error;
+    const int fd = openRegularFile(path, error);
     if (fd < 0)
-        return std::strerror(errno);
+        return error.message();
     ::close(fd);
     const auto st = fileStatus(path);
     if (st && st->st_size == 0)

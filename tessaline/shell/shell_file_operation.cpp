@@ -227,11 +227,22 @@ void Request::transfer()
         fail(lastError());
         return;
     }
-    if (!S_ISREG(source->st_mode)) {
+    if (S_ISDIR(source->st_mode)) {
         fail(std::make_error_code(std::errc::is_a_directory));
         return;
     }
     const std::string target = resolveTarget(m_source, m_destination);
+    if (!S_ISREG(source->st_mode)) {
+        // A pipe or device: never opened (that could wait for good), only renamed.
+        std::error_code error;
+        if (!targetAcceptable(*source, target, true))
+            return;
+        if (m_op == FileOp::Move && renameNoReplace(m_source, target, error))
+            return;
+        fail(m_op == FileOp::Copy || error == std::errc::cross_device_link ? notRegularFileError()
+                                                                          : error);
+        return;
+    }
     if (!targetAcceptable(*source, target, true))
         return;
     if (m_op == FileOp::Copy) {

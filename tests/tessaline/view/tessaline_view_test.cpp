@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -333,6 +334,27 @@ TEST_F(ViewTest, APictureSentToTheFolderItIsInStaysAndTheStatusLineSaysSo)
     clickTarget(20);
     EXPECT_TRUE(resolver.asked.empty());
     EXPECT_EQ(current(), path("in/p2.jpg"));
+    EXPECT_TRUE(errors.errors.empty());
+}
+
+TEST_F(ViewTest, APipeNamedLikeAPictureIsListedNeverWaitedOn)
+{
+    fs::remove_all(m_dir / "in");
+    fs::create_directories(m_dir / "in");
+    ASSERT_EQ(::mkfifo((m_dir / "in/x.jpg").c_str(), 0600), 0);
+    fs::create_symlink(m_dir / "in/x.jpg", m_dir / "in/y.jpg");
+    for (const int row : {0, 1}) {
+        open(row);
+        ASSERT_EQ(view->list()->itemCount(), 2);
+        const std::string name = row == 0 ? "x.jpg" : "y.jpg";
+        EXPECT_EQ(frame.status, QString::fromStdString("Cannot show " + name +
+                                                       ": not a regular file"));
+        EXPECT_FALSE(view->picture()->hasImage());
+    }
+    // It can still be moved away like any file.
+    view->list()->SelectIndex(0, true);
+    clickTarget(0);
+    EXPECT_EQ(fs::status(m_dir / "cats/x.jpg").type(), fs::file_type::fifo);
     EXPECT_TRUE(errors.errors.empty());
 }
 
