@@ -271,3 +271,13 @@ void CSelectDir::done(int result)
     }
     QDialog::done(result);
 }
+
+std::string chooseFolder(QWidget* parent, bool keepFolder,
+                         const std::optional<std::string>& startFolder)
+{
+    CSelectDir chooser(parent);
+    chooser.Prepare(keepFolder, startFolder);
+    if (chooser.exec() != QDialog::Accepted)
+        return {};
+    return chooser.ChosenFolder;
+}

@@ -66,3 +66,8 @@ private:
     std::vector<std::string> m_drivePaths;
     std::function<void(const QString&)> m_warn;
 };
+
+// The folder the user chose with a CSelectDir; empty when the chooser was cancelled (Cancel,
+// Escape or the close box), so that the caller changes nothing.
+std::string chooseFolder(QWidget* parent, bool keepFolder,
+                         const std::optional<std::string>& startFolder = std::nullopt);

@@ -96,10 +96,7 @@ std::string droppedBitmap(const QMimeData* data)
 
 std::string chooseWithDialog(QWidget* parent, const std::optional<std::string>& start)
 {
-    CSelectDir chooser(parent);
-    chooser.Prepare(true, start);
-    chooser.exec();
-    return chooser.ChosenFolder;
+    return chooseFolder(parent, true, start);
 }
 
 } // namespace
@@ -268,7 +265,10 @@ void CNorvaneView::winPlanEdited()
 void CNorvaneView::browseWinPlan()
 {
     // The folder as chosen: its name in another letter case would be another folder here.
-    m_winPlanField.show(m_choose(std::nullopt));
+    const std::string chosen = m_choose(std::nullopt);
+    if (chosen.empty())
+        return;
+    m_winPlanField.show(chosen);
     applyWinPlanDir();
 }
 
@@ -335,7 +335,10 @@ void CNorvaneView::sourceEdited()
 
 void CNorvaneView::browseSource()
 {
-    m_sourceField.show(m_choose(m_sourceField.path()));
+    const std::string chosen = m_choose(m_sourceField.path());
+    if (chosen.empty())
+        return;
+    m_sourceField.show(chosen);
     applySourceFolder();
 }
 

@@ -61,10 +61,7 @@ QLabel* label(std::string_view text, QWidget* parent)
 
 std::string chooseWithSelectDir(QWidget* parent, bool keepFolder)
 {
-    CSelectDir chooser(parent);
-    chooser.Prepare(keepFolder);
-    chooser.exec();
-    return chooser.ChosenFolder;
+    return chooseFolder(parent, keepFolder);
 }
 
 // ---- Edit Destination Directories ----
@@ -162,7 +159,8 @@ void TargetDirectoriesDialog::browse(int row)
 {
     // The home row's chooser leaves its folder current; a target row's puts the old one back.
     const std::string chosen = m_choose(this, row == 0);
-    (row == 0 ? m_home : folderBox(row - 1))->setText(pathToDisplay(chosen));
+    if (!chosen.empty())
+        (row == 0 ? m_home : folderBox(row - 1))->setText(pathToDisplay(chosen));
 }
 
 void TargetDirectoriesDialog::markMissingFolder(QLineEdit* box)

@@ -54,11 +54,7 @@ constexpr qint64 kStatusIntervalMs = 33; // about 30 paintings a second
 
 std::string chooseWithSelectDir(QWidget* parent)
 {
-    CSelectDir chooser(parent);
-    chooser.Prepare(false);
-    if (chooser.exec() != QDialog::Accepted)
-        return {}; // cancelled: nothing changes
-    return chooser.ChosenFolder;
+    return chooseFolder(parent, false);
 }
 
 int compareWithDialog(QWidget* parent, const MatchList& list, int entry, std::function<int()> lines,

@@ -1,5 +1,6 @@
 #include "select_dir.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -76,6 +77,32 @@ TEST_F(SelectDirTest, CancelRightAwayYieldsTheStartFolderOrTheCurrentOne)
     dialog.Prepare(false);
     runWith(dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(dialog.ChosenFolder, m_elsewhere);
+}
+
+TEST_F(SelectDirTest, TheChooserGivesNoFolderWhenCancelled)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(QDialog&)> close;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {"OK", [](QDialog& d) { d.accept(); }, true},
+        {"Cancel", [](QDialog& d) { d.reject(); }, false},
+        {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"the close box", [](QDialog& d) { d.close(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CSelectDir*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->enterFolder(m_start + "/sub 2");
+            c.close(*dialog);
+        });
+        EXPECT_EQ(chooseFolder(nullptr, false, m_start), c.chosen ? m_start + "/sub 2" : "");
+    }
 }
 
 TEST_F(SelectDirTest, KeepFolderClearGoesBackToTheSavedFolder)
