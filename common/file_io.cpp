@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <functional>
 #include <unistd.h>
 #include <vector>
@@ -244,6 +245,25 @@ bool writeAll(int fd, std::string_view data, std::error_code& error, FileWriter*
             return false;
         }
         data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool makeFolderChain(const std::string& folder, mode_t mode, std::error_code& error)
+{
+    error.clear();
+    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        const std::string level = folder.substr(0, end);
+        if (!level.empty() && ::mkdir(level.c_str(), mode) != 0 && errno != EEXIST) {
+            error = lastError();
+            return false;
+        }
+        if (end == std::string::npos)
+            break;
+    }
+    if (!isFolder(folder)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+        return false;
     }
     return true;
 }

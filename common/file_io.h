@@ -58,6 +58,10 @@ bool readWholeFile(const std::string& path, std::string& contents, std::error_co
 // disk.
 bool writeAll(int fd, std::string_view data, std::error_code& error, FileWriter* writer = nullptr);
 
+// Makes `folder` and every missing folder above it, each new one with `mode`. True when it is
+// a folder at the end (made meanwhile by someone else counts).
+bool makeFolderChain(const std::string& folder, mode_t mode, std::error_code& error);
+
 // Flushes a folder, so that names created or removed in it survive a power cut.
 bool syncFolder(const std::string& folder, std::error_code& error);
 

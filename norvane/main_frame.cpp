@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "file_io.h"
 #include "norvane_about_dialog.h"
 #include "norvane_icon.h"
 #include "norvane_texts.h"
@@ -59,7 +60,7 @@ std::string workingFolder()
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_startFolder(startFolderFrom(workingFolder())),
-      m_backupFolder(backupFolderOf(m_startFolder)),
+      m_backupFolder(backupFolderOf(m_startFolder, privateBackupFolder())),
       m_model(std::make_unique<ReplacerModel>(m_backupFolder)), m_view(new CNorvaneView(*m_model))
 {
     setWindowTitle(uiText(norvane_text::kTitle));
@@ -73,7 +74,9 @@ CMainFrame::CMainFrame(QWidget* parent)
         lastBitmapPath = readPath(settings, norvane_settings::kLastBitmapPath);
     }
     // The backups' folder; when it cannot be made, no backup can be, and no bitmap is replaced.
-    ::mkdir((m_startFolder + "tmp").c_str(), 0777);
+    std::error_code ignored;
+    makeFolderChain(m_backupFolder, m_backupFolder == m_startFolder + "tmp/" ? 0777 : 0700,
+                    ignored);
 
     QMenu* file = menuBar()->addMenu(uiText(norvane_text::kFileMenu));
     file->addAction(uiText(norvane_text::kExitItem), this, &QWidget::close);

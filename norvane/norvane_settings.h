@@ -20,5 +20,9 @@ std::string formatWindowPos(const WindowPlacement& placement);
 // The folder the program was started in, with one "/" at its end.
 std::string startFolderFrom(const std::string& workingFolder);
 
-// The backups of replaced game bitmaps live in "tmp/" under the start folder.
-std::string backupFolderOf(const std::string& startFolder);
+// The backups of replaced game bitmaps live in "tmp/" under the start folder, unless that
+// folder is "/" or others may write to it or to its "tmp/" (as to /tmp): anyone could then
+// place a file there for Norvane to copy into the game, so they live in `privateFolder`.
+std::string backupFolderOf(const std::string& startFolder, const std::string& privateFolder);
+// $XDG_STATE_HOME/norvane/backups/ ($HOME/.local/state when it is not set).
+std::string privateBackupFolder();

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <dirent.h>
 #include <memory>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "ascii_case.h"
 #include "bitmap_catalogue.h"
 #include "file_io.h"
+#include "image_info.h"
 #include "paths.h"
 
 namespace {
@@ -37,10 +39,40 @@ std::string entryIgnoringCase(const std::string& folder, const std::string& name
 bool copyOver(const std::string& from, const std::string& to)
 {
     std::error_code error;
-    return copyFileSafely(from, to, error);
+    return copyFileSafely(from, to, error, nullptr, {.replaceExisting = true});
 }
 
 } // namespace
+
+std::string bitmapProblem(const std::string& path)
+{
+    std::error_code error;
+    const int fd = openRegularFile(path, error);
+    if (fd < 0)
+        return error.message();
+    struct stat st = {};
+    unsigned char head[54] = {};
+    const bool statted = ::fstat(fd, &st) == 0;
+    const ssize_t got = statted ? ::read(fd, head, sizeof head) : -1;
+    ::close(fd);
+    if (!statted || got < 0)
+        return "it cannot be read";
+    if (st.st_size == 0)
+        return "the file is empty";
+    const auto bytes = std::as_bytes(std::span(head, static_cast<std::size_t>(got)));
+    const ImageInfo info = readImageInfo(bytes);
+    if (got < 2 || head[0] != 'B' || head[1] != 'M' || !info.valid() || info.type != kImageBmp)
+        return "it is not a Windows bitmap";
+    // The size the header declares (0 where a writer left it out), and the pixel rows.
+    const std::uint32_t declared = got >= 6 ? static_cast<std::uint32_t>(head[2]) |
+                                                  static_cast<std::uint32_t>(head[3]) << 8 |
+                                                  static_cast<std::uint32_t>(head[4]) << 16 |
+                                                  static_cast<std::uint32_t>(head[5]) << 24
+                                            : 0;
+    if (static_cast<std::uint64_t>(st.st_size) < declared || !pictureIsComplete(path, kImageBmp))
+        return "the bitmap is cut short";
+    return {};
+}
 
 bool isBitmapFileName(std::string_view name)
 {
@@ -69,7 +101,7 @@ std::string findIgnoringCase(const std::string& folder, const std::string& name)
 }
 
 ReplacerModel::ReplacerModel(std::string backupFolder, CategoryLookup lookup)
-    : m_backupFolder(std::move(backupFolder)),
+    : m_backupFolder(backupFolder), m_manifest(std::move(backupFolder)),
       m_lookup(lookup ? std::move(lookup) : CategoryLookup(&::categoryList))
 {}
 
@@ -131,7 +163,7 @@ ReplacerModel::Slot ReplacerModel::slot(int k) const
     s.description = describeBitmap(number);
     s.gameFile = gameFileOf(k);
     s.present = present(s.gameFile);
-    s.restorable = !s.fileName.empty() && present(backupOf(k));
+    s.restorable = !s.fileName.empty() && !backupOf(k).empty();
     return s;
 }
 
@@ -146,10 +178,8 @@ std::string ReplacerModel::gameFileOf(int k) const
 
 std::string ReplacerModel::backupOf(int k) const
 {
-    const int index = m_pageStart + k;
-    if (m_pageStart < 0 || index >= static_cast<int>(m_categoryList.size()))
-        return {};
-    return m_backupFolder + bitmapFileName(m_categoryList[static_cast<std::size_t>(index)]);
+    const std::string game = gameFileOf(k);
+    return game.empty() ? std::string() : m_manifest.backupOf(absolutePathOf(game));
 }
 
 bool ReplacerModel::restore(int k)
@@ -157,7 +187,9 @@ bool ReplacerModel::restore(int k)
     const std::string backup = backupOf(k);
     if (backup.empty() || !present(backup) || !copyOver(backup, gameFileOf(k)))
         return false; // the backup stays, and so does the button
-    ::unlink(backup.c_str());
+    std::error_code error;
+    if (m_manifest.forget(backup, error))
+        ::unlink(backup.c_str()); // a backup whose record stays is kept
     m_backupsMade.erase(backup);
     return true;
 }
@@ -279,19 +311,22 @@ bool ReplacerModel::replace(int slot, const std::string& file)
 {
     if (this->slot(slot).fileName.empty())
         return false;
+    if (const std::string problem = bitmapProblem(file); !problem.empty()) {
+        m_replaceError = "\u201C" + std::string(fileNameOf(file)) +
+                         "\u201D cannot replace a game bitmap: " + problem + ".";
+        return false;
+    }
     const std::string game = gameFileOf(slot);
-    const std::string backup = backupOf(slot);
     std::error_code error;
-    if (!present(backup) && present(game)) {
+    if (backupOf(slot).empty() && present(game)) {
         // Without a backup the game's own bitmap would be lost for good: no replacement.
-        if (!copyFileSafely(game, backup, error)) {
+        if (!makeBackup(game, error)) {
             m_replaceError = "No backup of " + game + " could be made in " + m_backupFolder + ": " +
                              error.message();
             return false;
         }
-        m_backupsMade.insert(backup);
     }
-    if (!copyFileSafely(file, game, error)) {
+    if (!copyFileSafely(file, game, error, nullptr, {.replaceExisting = true})) {
         m_replaceError = file + " could not be copied to " + game + ": " + error.message();
         return false;
     }
@@ -300,9 +335,34 @@ bool ReplacerModel::replace(int slot, const std::string& file)
 
 // ---- exit ----
 
+bool ReplacerModel::makeBackup(const std::string& game, std::error_code& error)
+{
+    // Under a name nothing has: a file already there is someone else's, never ours to take.
+    const std::string backup = m_manifest.freePathFor(std::string(fileNameOf(game)));
+    struct stat taken = {};
+    if (!copyFileSafely(game, backup, error, &taken, {.replaceExisting = false}))
+        return false;
+    const auto written = fileStatus(backup, false);
+    BackupManifest::Record record{std::string(fileNameOf(backup)), absolutePathOf(game),
+                                  static_cast<std::int64_t>(taken.st_size),
+                                  modificationTimeNs(taken),
+                                  written ? static_cast<std::int64_t>(written->st_size) : -1};
+    if (!written || !m_manifest.add(std::move(record), error)) {
+        if (!error)
+            error = lastError();
+        ::unlink(backup.c_str()); // a backup without its record would never be found again
+        return false;
+    }
+    m_backupsMade.insert(backup);
+    return true;
+}
+
 void ReplacerModel::removeBackups()
 {
-    for (const std::string& backup : m_backupsMade)
-        ::unlink(backup.c_str());
+    for (const std::string& backup : m_backupsMade) {
+        std::error_code error;
+        if (m_manifest.forget(backup, error))
+            ::unlink(backup.c_str());
+    }
     m_backupsMade.clear();
 }

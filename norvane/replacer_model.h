@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "backup_manifest.h"
+
 // Norvane's working area without a window: the WinPlan folder, the category paged through
 // four slots at a time, the strip of candidate bitmaps, the drag of a candidate onto a slot
 // (backup first), restoring, and the backups to remove at exit.
@@ -18,7 +20,7 @@ public:
     // The bitmap numbers of a category; the catalogue's lists unless a test supplies others.
     using CategoryLookup = std::function<std::vector<int>(int)>;
 
-    // `backupFolder` ends with "/".
+    // `backupFolder` ends with "/"; the record of its backups is read from it.
     explicit ReplacerModel(std::string backupFolder, CategoryLookup lookup = {});
 
     // The two texts as the settings held them at start, until the fields change them.
@@ -56,11 +58,13 @@ public:
     Slot slot(int k) const;
     // No category was chosen yet: the slots still show the form's own texts.
     bool slotsAsFormStarts() const { return m_pageStart < 0 && !m_cleared; }
-    // The game's file of a slot and its backup.
+    // The game's file of a slot, and its backup: the file the backup record names for that
+    // game file, empty when there is none.
     std::string gameFileOf(int k) const;
     std::string backupOf(int k) const;
 
-    // Copies the slot's backup back over the game file; the backup goes when that worked.
+    // Copies the slot's backup back over the game file; the backup and its record go when
+    // that worked.
     bool restore(int k);
 
     // ---- the candidates ----
@@ -109,8 +113,11 @@ public:
 private:
     void listCandidates();
     bool replace(int slot, const std::string& file);
+    // Copies the game file to a new backup and records it.
+    bool makeBackup(const std::string& game, std::error_code& error);
 
     std::string m_backupFolder;
+    BackupManifest m_manifest;
     CategoryLookup m_lookup;
     std::string m_winPlanDir;
     std::string m_bitmapFolder;
@@ -127,6 +134,10 @@ private:
     std::set<std::string> m_backupsMade;
     std::string m_replaceError;
 };
+
+// Why a file cannot replace a game bitmap (the game reads only whole Windows bitmaps); empty
+// when it can.
+std::string bitmapProblem(const std::string& path);
 
 // Whether a name ends in ".bmp" in any letter case.
 bool isBitmapFileName(std::string_view name);

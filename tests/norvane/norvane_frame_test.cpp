@@ -20,6 +20,7 @@
 #include "norvane_view.h"
 #include "replacer_model.h"
 #include "temp_dir.h"
+#include "test_bitmaps.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +119,7 @@ TEST_F(NorvaneFrameTest, SettingsComeBackAndExitRemovesOnlyThisRunsBackups)
 {
     const fs::path gameFile = m_temp / "WinPlan/bmp" / bitmapFileName(categoryList(0)[0]);
     m_temp.write(gameFile.lexically_relative(m_temp.path()), "GAME");
-    m_temp.write("src/a.bmp", "CANDIDATE");
+    m_temp.write("src/a.bmp", bitmapTagged("CANDIDATE"));
     m_temp.write("start/tmp/holiday.bmp", "USER'S OWN");
     // A folder name that is not UTF-8 is kept byte for byte.
     const std::string odd = (m_temp / "src\xff").string();
@@ -136,13 +137,13 @@ TEST_F(NorvaneFrameTest, SettingsComeBackAndExitRemovesOnlyThisRunsBackups)
         const QWidget* slot = frame.view()->slotPicture(0);
         QTest::mouseRelease(frame.view(), Qt::LeftButton, {},
                             frame.view()->mapFromGlobal(slot->mapToGlobal(slot->rect().center())));
-        ASSERT_EQ(TempDir::read(gameFile), "CANDIDATE");
+        ASSERT_EQ(TempDir::read(gameFile), bitmapTagged("CANDIDATE"));
         ASSERT_TRUE(fs::exists(m_temp / "start/tmp" / gameFile.filename()));
         frame.close(); // the window manager's close button
     }
     EXPECT_FALSE(fs::exists(m_temp / "start/tmp" / gameFile.filename()));
     EXPECT_EQ(TempDir::read(m_temp / "start/tmp/holiday.bmp"), "USER'S OWN");
-    EXPECT_EQ(TempDir::read(gameFile), "CANDIDATE"); // the replacement stays
+    EXPECT_EQ(TempDir::read(gameFile), bitmapTagged("CANDIDATE")); // the replacement stays
     EXPECT_EQ(storedValue("WinPlanDir"), QString::fromStdString((m_temp / "WinPlan").string()));
     EXPECT_EQ(storedValue("LastBitmapPath"), QString::fromStdString((m_temp / "src/").string()));
 

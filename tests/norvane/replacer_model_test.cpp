@@ -11,6 +11,7 @@
 #include "bitmap_catalogue.h"
 #include "norvane_settings.h"
 #include "temp_dir.h"
+#include "test_bitmaps.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ protected:
     {
         m_temp.write("game/bmp/" + m_names[0], "ORIGINAL 0");
         m_temp.write("game/bmp/" + m_names[1], "ORIGINAL 1");
-        m_temp.write("src/first.bmp", "FIRST");
+        m_temp.write("src/first.bmp", bitmapTagged("FIRST"));
         fs::create_directories(m_temp / "tmp");
         m_model.applyWinPlanDir((m_temp / "game").string());
         m_model.select(0);
@@ -305,11 +306,11 @@ TEST_F(ReplaceTest, FirstDropKeepsTheOriginalSecondKeepsThatBackupRestoreBringsI
     EXPECT_TRUE(m_model.dragging());
     EXPECT_TRUE(m_model.drop(0));
     EXPECT_FALSE(m_model.dragging());
-    EXPECT_EQ(TempDir::read(game(0)), "FIRST");
+    EXPECT_EQ(TempDir::read(game(0)), bitmapTagged("FIRST"));
     EXPECT_EQ(TempDir::read(backup(0)), "ORIGINAL 0");
     EXPECT_TRUE(m_model.slot(0).restorable);
 
-    m_temp.write("src/second.bmp", "SECOND");
+    m_temp.write("src/second.bmp", bitmapTagged("SECOND"));
     m_model.applySourceFolder((m_temp / "src/").string());
     const auto& candidates = m_model.candidates();
     const int second = static_cast<int>(
@@ -317,7 +318,7 @@ TEST_F(ReplaceTest, FirstDropKeepsTheOriginalSecondKeepsThatBackupRestoreBringsI
         candidates.begin());
     ASSERT_TRUE(m_model.startDrag(second));
     EXPECT_TRUE(m_model.drop(0));
-    EXPECT_EQ(TempDir::read(game(0)), "SECOND");
+    EXPECT_EQ(TempDir::read(game(0)), bitmapTagged("SECOND"));
     EXPECT_EQ(TempDir::read(backup(0)), "ORIGINAL 0");
 
     EXPECT_TRUE(m_model.restore(0));
@@ -359,7 +360,7 @@ TEST_F(ReplaceTest, NoReplacementWithoutABackup)
     fs::remove(game(1));
     ASSERT_TRUE(m_model.startDrag(0));
     EXPECT_TRUE(m_model.drop(1));
-    EXPECT_EQ(TempDir::read(game(1)), "FIRST");
+    EXPECT_EQ(TempDir::read(game(1)), bitmapTagged("FIRST"));
     EXPECT_EQ(m_model.replaceError(), "");
 }
 
@@ -377,23 +378,96 @@ TEST_F(ReplaceTest, AFailedRestoreKeepsTheBackup)
 
 TEST_F(ReplaceTest, ABitmapFromOutsideTakesTheSamePath)
 {
-    const auto outside = m_temp.write("desktop/mine.bmp", "MINE");
+    const auto outside = m_temp.write("desktop/mine.bmp", bitmapTagged("MINE"));
     EXPECT_TRUE(m_model.dropFile(1, outside.string()));
-    EXPECT_EQ(TempDir::read(game(1)), "MINE");
+    EXPECT_EQ(TempDir::read(game(1)), bitmapTagged("MINE"));
     EXPECT_EQ(TempDir::read(backup(1)), "ORIGINAL 1");
     EXPECT_FALSE(m_model.dropFile(4, outside.string()));
     EXPECT_FALSE(m_model.dropFile(-1, outside.string()));
 }
 
-TEST_F(ReplaceTest, AfterSwitchingGamesRestoreCopiesTheFirstGamesBackup)
+TEST_F(ReplaceTest, EachGameKeepsItsOwnOriginals)
 {
     ASSERT_TRUE(m_model.startDrag(0));
     ASSERT_TRUE(m_model.drop(0));
+    // Another game with a bitmap of the same name: nothing of it was replaced yet.
     m_temp.write("other/bmp/" + m_names[0], "OTHER GAME");
     m_model.applyWinPlanDir((m_temp / "other").string());
+    EXPECT_FALSE(m_model.slot(0).restorable);
+    EXPECT_FALSE(m_model.restore(0));
+    EXPECT_EQ(TempDir::read(m_temp / "other/bmp" / m_names[0]), "OTHER GAME");
+
+    // A drop there keeps that game's own original, beside the first game's.
+    ASSERT_TRUE(m_model.startDrag(0));
+    ASSERT_TRUE(m_model.drop(0));
+    EXPECT_TRUE(m_model.slot(0).restorable);
+    EXPECT_EQ(TempDir::read(backup(0)), "ORIGINAL 0");
+    EXPECT_TRUE(m_model.restore(0));
+    EXPECT_EQ(TempDir::read(m_temp / "other/bmp" / m_names[0]), "OTHER GAME");
+
+    // Back in the first game, its original is still there to restore.
+    m_model.applyWinPlanDir((m_temp / "game").string());
     EXPECT_TRUE(m_model.slot(0).restorable);
     EXPECT_TRUE(m_model.restore(0));
-    EXPECT_EQ(TempDir::read(m_temp / "other/bmp" / m_names[0]), "ORIGINAL 0");
+    EXPECT_EQ(TempDir::read(game(0)), "ORIGINAL 0");
+}
+
+TEST_F(ReplaceTest, AFileInTheBackupFolderIsABackupOnlyWhenTheRecordNamesIt)
+{
+    // Left by a run that was killed before it wrote its record, or placed by anyone.
+    m_temp.write("tmp/" + m_names[0], "STALE");
+    EXPECT_FALSE(m_model.slot(0).restorable);
+    ASSERT_TRUE(m_model.startDrag(0));
+    ASSERT_TRUE(m_model.drop(0));
+    EXPECT_EQ(TempDir::read(game(0)), bitmapTagged("FIRST"));
+    EXPECT_EQ(TempDir::read(backup(0)), "STALE"); // never overwritten
+    EXPECT_TRUE(m_model.restore(0));
+    EXPECT_EQ(TempDir::read(game(0)), "ORIGINAL 0"); // the fresh backup, not the stale file
+    EXPECT_EQ(TempDir::read(backup(0)), "STALE");    // never deleted
+
+    // A record of a backup that was replaced since (its size differs) counts for nothing.
+    ASSERT_TRUE(m_model.startDrag(0));
+    ASSERT_TRUE(m_model.drop(1));
+    ReplacerModel again((m_temp / "tmp/").string(), firstOfMiscellaneous(4));
+    again.applyWinPlanDir((m_temp / "game").string());
+    again.select(0);
+    const std::string kept = again.backupOf(1);
+    ASSERT_FALSE(kept.empty()) << "the record is read by the next run";
+    EXPECT_EQ(TempDir::read(kept), "ORIGINAL 1");
+    m_temp.write(fs::path(kept).lexically_relative(m_temp.path()), "SOMETHING ELSE, LONGER");
+    EXPECT_FALSE(again.slot(1).restorable);
+}
+
+TEST_F(ReplaceTest, OnlyAWholeWindowsBitmapReplacesAGameBitmap)
+{
+    std::string cut = bitmapTagged("");
+    cut.resize(cut.size() - 2);
+    std::string lying = bitmapTagged("");
+    lying[2] = '\x7F'; // declares more bytes than there are
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"empty.bmp", "", "the file is empty"},
+        {"png.bmp", "\x89PNG\r\n\x1a\n plus the rest of a PNG", "it is not a Windows bitmap"},
+        {"text.bmp", "BM but nothing else", "it is not a Windows bitmap"},
+        {"cut.bmp", cut, "the bitmap is cut short"},
+        {"lying.bmp", lying, "the bitmap is cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = m_temp.write(fs::path("bad") / c.name, c.bytes);
+        EXPECT_FALSE(m_model.dropFile(0, file.string()));
+        EXPECT_EQ(m_model.replaceError(), "\u201C" + std::string(c.name) +
+                                              "\u201D cannot replace a game bitmap: " + c.why +
+                                              ".");
+        EXPECT_EQ(TempDir::read(game(0)), "ORIGINAL 0");
+        EXPECT_FALSE(m_model.slot(0).restorable); // no backup made for nothing
+    }
+    EXPECT_TRUE(m_model.dropFile(0, m_temp.write("good.bmp", bitmapTagged("")).string()));
 }
 
 TEST_F(ReplaceTest, FoldersAndFilesInOtherLetterCases)
@@ -409,7 +483,7 @@ TEST_F(ReplaceTest, FoldersAndFilesInOtherLetterCases)
 
     ASSERT_TRUE(m_model.startDrag(0));
     EXPECT_TRUE(m_model.drop(0));
-    EXPECT_EQ(TempDir::read(other / "WinPlan/BMP" / lower), "FIRST");
+    EXPECT_EQ(TempDir::read(other / "WinPlan/BMP" / lower), bitmapTagged("FIRST"));
     EXPECT_FALSE(fs::exists(other / "WinPlan/bmp"));
     EXPECT_FALSE(fs::exists(other / "WinPlan/BMP" / m_names[0]));
 
@@ -424,11 +498,15 @@ TEST_F(ReplaceTest, ExitRemovesOnlyThisRunsBackups)
     ASSERT_TRUE(m_model.startDrag(0));
     ASSERT_TRUE(m_model.drop(0));
     ASSERT_TRUE(m_model.startDrag(0));
-    ASSERT_TRUE(m_model.drop(1)); // its backup was there already: none made
+    ASSERT_TRUE(m_model.drop(1)); // a file of its name is no backup: one is made beside it
+    const std::string made = m_model.backupOf(1);
+    EXPECT_NE(made, backup(1));
+    EXPECT_EQ(TempDir::read(made), "ORIGINAL 1");
     EXPECT_EQ(TempDir::read(backup(1)), "LEFT FROM AN EARLIER RUN");
 
     m_model.removeBackups();
     EXPECT_FALSE(fs::exists(backup(0)));
+    EXPECT_FALSE(fs::exists(made));
     EXPECT_EQ(TempDir::read(m_temp / "tmp/holiday.bmp"), "USER'S OWN");
     EXPECT_EQ(TempDir::read(backup(1)), "LEFT FROM AN EARLIER RUN");
     EXPECT_TRUE(fs::is_directory(m_temp / "tmp"));
@@ -440,20 +518,33 @@ namespace {
 
 TEST(NorvaneSettingsTest, StartFolderBackupFolderAndWindowPos)
 {
+    TempDir t;
+    fs::create_directories(t / "own/tmp");
+    fs::create_directories(t / "shared");
+    fs::permissions(t / "shared", fs::perms::all | fs::perms::sticky_bit);
+    fs::create_directories(t / "own-but-shared-tmp/tmp");
+    fs::permissions(t / "own-but-shared-tmp/tmp", fs::perms::all);
+    fs::create_directories(t / "tmp-is-a-link");
+    fs::create_directory_symlink(t / "shared", t / "tmp-is-a-link/tmp");
+    const std::string mine = (t / "private/").string();
     struct Case
     {
-        const char* working;
-        const char* start;
-        const char* backup;
+        std::string working;
+        std::string start;
+        std::string backup;
     };
     const Case cases[] = {
-        {"/home/ann/games", "/home/ann/games/", "/home/ann/games/tmp/"},
-        {"/home/ann/", "/home/ann/", "/home/ann/tmp/"},
-        {"/", "/", "/tmp/"}, // the root keeps its one separator
+        {(t / "own").string(), (t / "own/").string(), (t / "own/tmp/").string()},
+        {(t / "new/").string(), (t / "new/").string(), (t / "new/tmp/").string()},
+        // The root, and folders others may write to: the backups go to the private folder.
+        {"/", "/", mine},
+        {(t / "shared").string(), (t / "shared/").string(), mine},
+        {(t / "own-but-shared-tmp").string(), (t / "own-but-shared-tmp/").string(), mine},
+        {(t / "tmp-is-a-link").string(), (t / "tmp-is-a-link/").string(), mine},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(startFolderFrom(c.working), c.start) << c.working;
-        EXPECT_EQ(backupFolderOf(startFolderFrom(c.working)), c.backup) << c.working;
+        EXPECT_EQ(backupFolderOf(startFolderFrom(c.working), mine), c.backup) << c.working;
     }
 
     WindowPlacement placement;
