@@ -111,13 +111,22 @@ TEST(TargetDirectoriesDialogTest, BrowseKeepsTheFolderForHomeOnly)
             auto* chooser = qobject_cast<CSelectDir*>(QApplication::activeModalWidget());
             ASSERT_NE(chooser, nullptr);
             chooser->enterFolder((dir / "start/inner").string());
-            chooser->reject(); // Cancel: the folder shown is the answer all the same
+            chooser->accept();
         });
         const std::string chosen = chooseWithSelectDir(nullptr, keepFolder);
         EXPECT_EQ(chosen, fs::canonical(dir / "start/inner").string());
         EXPECT_EQ(fs::current_path(), fs::canonical(dir / (keepFolder ? "start/inner" : "start")));
     }
     fs::current_path(before);
+
+    // Cancel in the chooser changes no box.
+    TargetDirectoriesDialog cancelled(table, nullptr, [](QWidget*, bool) { return std::string(); });
+    const QString home = cancelled.homeBox()->text();
+    const QString folder = cancelled.folderBox(6)->text();
+    QTest::mouseClick(cancelled.browseButton(0), Qt::LeftButton);
+    QTest::mouseClick(cancelled.browseButton(7), Qt::LeftButton);
+    EXPECT_EQ(cancelled.homeBox()->text(), home);
+    EXPECT_EQ(cancelled.folderBox(6)->text(), folder);
 }
 
 TEST(TargetDirectoriesDialogTest, LineBreaksCannotBeEnteredAndMissingFoldersAreMarked)
