@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +10,7 @@
 #include "main_frame.h"
 #include "path_text.h"
 #include "resource.h"
+#include "single_instance.h"
 #include "tessaline_app.h"
 
 int main(int argc, char* argv[])
@@ -25,7 +29,25 @@ int main(int argc, char* argv[])
         if (openPath->size() > 1 && openPath->ends_with('/'))
             openPath->pop_back();
     }
+    // Already running for this user and display: that window opens it, and this start ends.
+    SingleInstance instance(SingleInstance::defaultSocketPath());
+    switch (instance.handOverOrClaim(openPath)) {
+    case SingleInstance::Answer::None:
+        break;
+    case SingleInstance::Answer::Opened:
+    case SingleInstance::Answer::Later:
+        std::fprintf(stderr, "tessaline: handed over to the running window\n");
+        return 0;
+    case SingleInstance::Answer::Missing:
+        std::fprintf(stderr, "tessaline: %s: %s\n", openPath ? openPath->c_str() : "",
+                     std::strerror(ENOENT));
+        return 0;
+    }
+    if (!instance.claimed())
+        std::fprintf(stderr, "tessaline: cannot listen for later starts; they will open their "
+                             "own window\n");
     CTessalineApp app;
+    instance.setOpener([&app](const std::string& path) { return app.openHandedOver(path); });
     if (!app.start(openPath))
         return 1;
     QObject::connect(app.mainFrame(), &CMainFrame::closed, &application, &QApplication::quit,

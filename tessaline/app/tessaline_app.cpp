@@ -91,12 +91,18 @@ bool CTessalineApp::start(const std::optional<std::string>& openPath)
                 .arg(pathToDisplay(m_doc->profile().path()), uiText(m_doc->readError().message())));
     }
     m_view->initialise();
-    if (openPath && !m_view->openPath(*openPath)) {
-        // Started as without it; the status line says why.
-        m_viewFrame->setStatusText(
-            uiText(text::kCannotOpenPath)
-                .arg(pathToDisplay(*openPath), uiText(std::strerror(ENOENT))));
-    }
+    if (openPath)
+        openNamedPath(*openPath); // without it, started as without it
+    m_handOverTimer.setInterval(250);
+    connect(&m_handOverTimer, &QTimer::timeout, this, [this] {
+        if (QApplication::activeModalWidget() || !m_handedOver)
+            return;
+        m_handOverTimer.stop();
+        const std::string path = *std::exchange(m_handedOver, std::nullopt);
+        bringToFront();
+        if (!path.empty())
+            openNamedPath(path);
+    });
     showSplash(splashPicture());
     m_frame->applyWindowRect(
         placeWindow(m_doc->settings().config.windowRect(), availableScreenAreas()));
@@ -104,6 +110,43 @@ bool CTessalineApp::start(const std::optional<std::string>& openPath)
     if (m_splash)
         m_splash->raise();
     return true;
+}
+
+bool CTessalineApp::openNamedPath(const std::string& path)
+{
+    if (m_view->openPath(path))
+        return true;
+    // The status line says why.
+    m_viewFrame->setStatusText(uiText(text::kCannotOpenPath)
+                                   .arg(pathToDisplay(path), uiText(std::strerror(ENOENT))));
+    return false;
+}
+
+void CTessalineApp::bringToFront()
+{
+    if (!m_frame || !m_frame->isVisible())
+        return; // hidden to the notification area while a scan runs
+    if (m_frame->isMinimized())
+        m_frame->showNormal();
+    m_frame->raise();
+    m_frame->activateWindow();
+}
+
+SingleInstance::Answer CTessalineApp::openHandedOver(const std::string& path)
+{
+    if (!m_view)
+        return SingleInstance::Answer::None;
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+        m_handedOver = path;
+        m_handOverTimer.start();
+        return SingleInstance::Answer::Later;
+    }
+    bringToFront();
+    if (path.empty() || openNamedPath(path))
+        return SingleInstance::Answer::Opened;
+    return SingleInstance::Answer::Missing;
 }
 
 void CTessalineApp::runScanDialog(QWidget* parent)

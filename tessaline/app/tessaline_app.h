@@ -6,11 +6,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include "conflict_resolver.h"
 #include "message_service.h"
 #include "shell_file_operation.h"
 #include "shell_services.h"
+#include "single_instance.h"
 #include "splash_window.h"
 #include "tray_icon.h"
 
@@ -60,6 +62,9 @@ public:
     void showSplash(const QPixmap& picture);
     // "&Scan Directory": the duplicate finder's window, modal, with no owner.
     void runScanDialog(QWidget* parent);
+    // A folder or picture named by a later start of the program (empty: none): the window
+    // comes to the front and opens it, at once or, while a dialog is open, once it closes.
+    SingleInstance::Answer openHandedOver(const std::string& path);
     void hideSplash();
 
 protected:
@@ -75,4 +80,9 @@ private:
     CTessalineView* m_view = nullptr; // owned by the frame
     QPointer<SplashWindow> m_splash;
     bool m_splashEnabled = true;
+    std::optional<std::string> m_handedOver; // waiting for a dialog to close
+    QTimer m_handOverTimer;
+
+    void bringToFront();
+    bool openNamedPath(const std::string& path);
 };
