@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "file_journal.h"
 #include "paths.h"
 
 ssize_t FileWriter::write(int fd, const void* data, std::size_t size)
@@ -91,11 +92,14 @@ bool writeThroughTemporary(const std::string& target, mode_t mode, const timespe
         error = lastError();
         return false;
     }
+    // Should the program be stopped before the end, the next start removes the temporary file.
+    const JournalRecord record({FileJournal::Kind::Write, temp, target, {}});
     bool ok = fill(out.get(), error);
     ok = ok && (::fchmod(out.get(), mode & 07777) == 0 || (error = lastError(), false));
     ok = ok && (!times || ::futimens(out.get(), times) == 0 || (error = lastError(), false));
     ok = ok && (::fsync(out.get()) == 0 || (error = lastError(), false));
     ok = out.close(error) && ok;
+    fileStep("temporary-written");
     if (ok && replaceExisting)
         ok = ::rename(temp.c_str(), target.c_str()) == 0 || (error = lastError(), false);
     else if (ok)

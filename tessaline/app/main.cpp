@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 
 #include "main_frame.h"
 #include "path_text.h"
 #include "resource.h"
+#include "file_journal.h"
 #include "single_instance.h"
+#include "trash.h"
 #include "tessaline_app.h"
 
 int main(int argc, char* argv[])
@@ -46,10 +49,20 @@ int main(int argc, char* argv[])
     if (!instance.claimed())
         std::fprintf(stderr, "tessaline: cannot listen for later starts; they will open their "
                              "own window\n");
+    // What a run stopped in the middle of a file operation left is finished or rolled back,
+    // by the one running copy only.
+    FileJournal journal(journalFolderOf("tessaline"));
+    std::vector<std::string> recovered;
+    if (instance.claimed())
+        recovered = journal.recover(&removeRecordsWithoutFile);
+    setFileJournal(&journal);
+
     CTessalineApp app;
     instance.setOpener([&app](const std::string& path) { return app.openHandedOver(path); });
     if (!app.start(openPath))
         return 1;
+    for (const std::string& told : recovered)
+        app.showStatus(told);
     QObject::connect(app.mainFrame(), &CMainFrame::closed, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     return QApplication::exec();

@@ -122,6 +122,12 @@ bool CTessalineApp::openNamedPath(const std::string& path)
     return false;
 }
 
+void CTessalineApp::showStatus(const std::string& text)
+{
+    if (m_viewFrame)
+        m_viewFrame->setStatusText(uiText(text));
+}
+
 void CTessalineApp::bringToFront()
 {
     if (!m_frame || !m_frame->isVisible())

@@ -65,6 +65,8 @@ public:
     // A folder or picture named by a later start of the program (empty: none): the window
     // comes to the front and opens it, at once or, while a dialog is open, once it closes.
     SingleInstance::Answer openHandedOver(const std::string& path);
+    // A text for the status line (what the start found to tell).
+    void showStatus(const std::string& text);
     void hideSplash();
 
 protected:

@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "file_journal.h"
 #include "paths.h"
 #include "trash.h"
 #include "user_folders.h"
@@ -124,7 +126,8 @@ private:
     // new file goes and the old one is put back.
     bool moveByPlacing(const std::string& target,
                        const std::function<bool(std::error_code&)>& place,
-                       const std::function<bool(std::error_code&)>& sourceUnchanged);
+                       const std::function<bool(std::error_code&)>& sourceUnchanged,
+                       bool journaled);
     void moveAcrossFileSystems(const std::string& target);
     void moveLink(const std::string& target);
 
@@ -145,7 +148,11 @@ bool Request::deleteOne(const std::string& path, bool allowUndo)
         std::error_code error;
         std::string detail;
         TrashEntry entry;
-        if (moveToTrash(path, error, detail, &entry)) {
+        std::optional<JournalRecord> record;
+        record.emplace(FileJournal::Entry{FileJournal::Kind::Trash, path, {}, {}});
+        const bool trashed = moveToTrash(path, error, detail, &entry);
+        record.reset();
+        if (trashed) {
             if (m_context.deleted)
                 m_context.deleted(path, &entry);
             return true;
@@ -270,17 +277,26 @@ void Request::transfer()
 
 bool Request::moveByPlacing(const std::string& target,
                             const std::function<bool(std::error_code&)>& place,
-                            const std::function<bool(std::error_code&)>& sourceUnchanged)
+                            const std::function<bool(std::error_code&)>& sourceUnchanged,
+                            bool journaled)
 {
     std::error_code error;
     std::string backup;
+    // Should the program be stopped in the middle, the next start finishes the move or rolls
+    // it back (see FileJournal::Kind::Move).
+    std::optional<JournalRecord> record;
+    if (journaled)
+        record.emplace(FileJournal::Entry{FileJournal::Kind::Move, m_source, target, {}});
     if (pathExists(target)) {
         if (!m_context.replaceExisting)
             return fail(std::make_error_code(std::errc::file_exists));
         if (!setAside(target, backup, error))
             return fail(error, target);
+        if (record)
+            record->update({FileJournal::Kind::Move, m_source, target, backup});
     }
     const bool placed = place(error);
+    fileStep("move-copied");
     const bool moved = placed && sourceUnchanged(error) &&
                        (::unlink(m_source.c_str()) == 0 || (error = lastError(), false));
     if (!moved) {
@@ -324,7 +340,8 @@ void Request::moveAcrossFileSystems(const std::string& target)
                 return true;
             error = fileChangedError();
             return false;
-        });
+        },
+        true);
 }
 
 void Request::moveLink(const std::string& target)
@@ -342,7 +359,7 @@ void Request::moveLink(const std::string& target)
     }
     moveByPlacing(
         target, [&](std::error_code& error) { return makeLink(leadsTo, target, error); },
-        [](std::error_code&) { return true; });
+        [](std::error_code&) { return true; }, false);
 }
 
 void Request::rename()

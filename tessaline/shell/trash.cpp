@@ -135,3 +135,40 @@ bool restoreFromTrash(const TrashEntry& entry, const std::string& original,
     ::unlink(entry.info.c_str());
     return true;
 }
+
+void removeRecordsWithoutFile(const std::string& original)
+{
+    constexpr std::string_view kInfoEnding = ".trashinfo";
+    for (const TrashFolder& trash : trashFoldersFor(original)) {
+        const std::string infoFolder = joinPath(trash.folder, "info");
+        std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(infoFolder.c_str()), &::closedir);
+        if (!dir)
+            continue;
+        std::vector<std::string> orphans;
+        while (const dirent* found = ::readdir(dir.get())) {
+            const std::string_view name = found->d_name;
+            if (!name.ends_with(kInfoEnding))
+                continue;
+            const std::string item(name.substr(0, name.size() - kInfoEnding.size()));
+            if (pathExists(joinPath(joinPath(trash.folder, "files"), item)))
+                continue;
+            std::string text;
+            std::error_code ignored;
+            if (!readWholeFile(joinPath(infoFolder, name), text, ignored))
+                continue;
+            const std::size_t at = text.find("\nPath=");
+            if (at == std::string::npos)
+                continue;
+            const std::size_t end = std::min(text.find('\n', at + 1), text.size());
+            gchar* bytes = g_uri_unescape_string(text.substr(at + 6, end - at - 6).c_str(), nullptr);
+            std::string path = bytes ? bytes : "";
+            g_free(bytes);
+            if (!path.empty() && !path.starts_with('/') && !trash.top.empty())
+                path = joinPath(trash.top, path);
+            if (path == original)
+                orphans.push_back(joinPath(infoFolder, name));
+        }
+        for (const std::string& info : orphans)
+            ::unlink(info.c_str());
+    }
+}

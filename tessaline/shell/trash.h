@@ -30,3 +30,8 @@ bool moveToTrash(const std::string& path, std::error_code& error, std::string& d
 // (no_such_file_or_directory), the place is taken (file_exists), or the move failed.
 bool restoreFromTrash(const TrashEntry& entry, const std::string& original,
                       std::error_code& error);
+
+// Removes the trash's records of files from `original` whose file never reached the trash
+// (the trash writes its record first, then moves the file: a run stopped between the two
+// leaves the record alone). Records of other places, and whole items, stay.
+void removeRecordsWithoutFile(const std::string& original);

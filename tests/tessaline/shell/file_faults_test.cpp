@@ -11,14 +11,17 @@
 #include <functional>
 #include <map>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "file_entry.h"
+#include "file_journal.h"
 #include "private_mounts.h"
 #include "shell_file_operation.h"
 #include "temp_dir.h"
+#include "trash.h"
 #include "undo_history.h"
 
 namespace fs = std::filesystem;
@@ -273,6 +276,96 @@ TEST_F(FileFaultTest, UndoAcrossFileSystemsNeverReplacesAFileThatAppearsWhileItC
     EXPECT_EQ(TempDir::read(m_dir / "dst/a.jpg"), "the picture");
     EXPECT_EQ(snapshot(from).size(), 1u) << "no temporary copy is left";
     fs::remove_all(from);
+}
+
+// Runs `work` in a child process that ends at once (as if killed) at the named step.
+bool killedAt(std::string_view step, const std::function<void()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setFileStepHook([step](std::string_view now) {
+            if (now == step)
+                ::_exit(9);
+        });
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 9;
+}
+
+TEST_F(FileFaultTest, AMoveAcrossFileSystemsKilledAtEachStepIsFinishedOrRolledBackAtTheNextStart)
+{
+    REQUIRE_MOUNTS();
+    struct Case
+    {
+        const char* step;
+        bool replacing; // an old file the user chose to replace is at the destination
+        std::map<std::string, std::string> source, destination; // after the next start
+    };
+    const Case cases[] = {
+        {"temporary-written", false, {{"a.jpg", "the picture"}}, {}},
+        {"temporary-written",
+         true,
+         {{"a.jpg", "the picture"}},
+         {{"a.jpg", "the old one"}}},
+        {"move-copied", false, {}, {{"a.jpg", "the picture"}}},
+        {"move-copied", true, {}, {{"a.jpg", "the picture"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.step << (c.replacing ? ", replacing" : ""));
+        const fs::path from = g_mounts->other / "killed";
+        fs::remove_all(from);
+        fs::remove_all(m_dir / "dst");
+        fs::remove_all(m_dir / "journal");
+        fs::create_directories(from);
+        fs::create_directories(m_dir / "dst");
+        std::ofstream(from / "a.jpg") << "the picture";
+        if (c.replacing)
+            m_dir.write("dst/a.jpg", "the old one");
+        FileJournal journal(path("journal"));
+        setFileJournal(&journal);
+        ASSERT_TRUE(killedAt(c.step, [&] {
+            ShellFileOperation(FileOp::Move, (from / "a.jpg").string(), path("dst"), false,
+                               {.replaceExisting = c.replacing});
+        }));
+        EXPECT_GT(snapshot(m_dir / "dst").size() + snapshot(from).size(), 1u)
+            << "the killed run left debris";
+
+        EXPECT_TRUE(journal.recover(&removeRecordsWithoutFile).empty());
+        setFileJournal(nullptr);
+        EXPECT_EQ(snapshot(from), c.source);
+        EXPECT_EQ(snapshot(m_dir / "dst"), c.destination);
+        EXPECT_TRUE(journal.entries().empty());
+        fs::remove_all(from);
+    }
+}
+
+TEST_F(FileFaultTest, ATrashRecordWhoseFileNeverArrivedGoesAtTheNextStart)
+{
+    const fs::path trash = fs::path(std::getenv("XDG_DATA_HOME")) / "Trash";
+    m_dir.write("pics/a.jpg", "still here");
+    const std::string original = path("pics/a.jpg");
+    fs::create_directories(trash / "info");
+    // As the trash leaves it when stopped between its record and the move: a record only.
+    std::ofstream(trash / "info/a.jpg.trashinfo") << (
+                       "[Trash Info]\nPath=" + original + "\nDeletionDate=2026-12-13T07:00:00\n");
+    ASSERT_TRUE(fs::exists(trash / "info/a.jpg.trashinfo"));
+    fs::create_directories(trash / "files");
+    // Another item of the trash, whole, stays.
+    std::ofstream(trash / "info/b.jpg.trashinfo") << (
+                       "[Trash Info]\nPath=" + path("pics/b.jpg") +
+                           "\nDeletionDate=2026-12-13T07:00:00\n");
+    std::ofstream(trash / "files/b.jpg") << "trashed whole";
+    FileJournal journal(path("journal"));
+    journal.begin({FileJournal::Kind::Trash, original, {}, {}});
+
+    journal.recover(&removeRecordsWithoutFile);
+    EXPECT_FALSE(fs::exists(trash / "info/a.jpg.trashinfo"));
+    EXPECT_TRUE(fs::exists(trash / "info/b.jpg.trashinfo"));
+    EXPECT_EQ(TempDir::read(original), "still here");
+    fs::remove_all(trash);
 }
 
 TEST_F(FileFaultTest, LinksMovedAwayStillLeadToTheirFile)
