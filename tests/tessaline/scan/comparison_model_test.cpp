@@ -318,6 +318,68 @@ TEST_F(ComparisonTest, ListModeActionsOnRealFiles)
     }
 }
 
+TEST_F(ComparisonTest, TheFileThatToThisReplacesGoesToTheTrashFirst)
+{
+    const fs::path trash = fs::path(std::getenv("XDG_DATA_HOME")) / "Trash/files/x.jpg";
+    struct Case
+    {
+        ComparisonButton button;
+        bool moveFiles;
+        const char* replaced; // what the trash holds afterwards
+    };
+    const Case cases[] = {
+        {ComparisonButton::ThatToThisLeft, true, "LEFT"},
+        {ComparisonButton::ThatToThisLeft, false, "LEFT"},
+        {ComparisonButton::ThatToThisRight, true, "RIGHT"},
+        {ComparisonButton::ThatToThisRight, false, "RIGHT"},
+    };
+    for (const bool toTrash : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(c.button) << " move "
+                                            << c.moveFiles << " trash " << toTrash);
+            fs::remove_all(trash.parent_path().parent_path());
+            m_dir.write("l/x.jpg", "LEFT");
+            m_dir.write("r/x.jpg", "RIGHT");
+            MatchList pair;
+            pair.addPair(path("l/x.jpg"), path("r/x.jpg"));
+            lines = 1;
+            ComparisonModel model(pair, 0, c.moveFiles, toTrash, services());
+            model.press(c.button);
+            if (toTrash)
+                EXPECT_EQ(TempDir::read(trash), c.replaced);
+            else
+                EXPECT_FALSE(fs::exists(trash));
+            EXPECT_TRUE(reporter.errors.empty());
+        }
+    }
+}
+
+TEST_F(ComparisonTest, TwoNamesOfOneFileAreNeverDeletedOrReplaced)
+{
+    m_dir.write("l/x.jpg", "ONE FILE");
+    fs::create_directories(m_dir / "r");
+    fs::create_hard_link(m_dir / "l/x.jpg", m_dir / "r/x.jpg");
+    MatchList pair;
+    pair.addPair(path("l/x.jpg"), path("r/x.jpg"));
+    lines = 1;
+    ComparisonModel model(pair, 0, true, false, services());
+    EXPECT_EQ(model.contents(), "Both sides are the same file");
+    for (const ComparisonButton button :
+         {ComparisonButton::DeleteMeLeft, ComparisonButton::DeleteMeRight,
+          ComparisonButton::ThatToThisLeft, ComparisonButton::ThatToThisRight,
+          ComparisonButton::RenameMeLeft, ComparisonButton::RenameMeRight}) {
+        EXPECT_FALSE(model.enabled(button));
+        model.press(button);
+    }
+    EXPECT_EQ(TempDir::read(m_dir / "l/x.jpg"), "ONE FILE");
+    // Conflict mode too: the picture and "the file there" as one file.
+    ComparisonModel conflict(path("l/x.jpg"), path("r/x.jpg"), true, services());
+    EXPECT_FALSE(conflict.enabled(ComparisonButton::DeleteMeRight));
+    EXPECT_FALSE(conflict.enabled(ComparisonButton::ThatToThisRight));
+    conflict.press(ComparisonButton::DeleteMeRight);
+    EXPECT_EQ(TempDir::read(m_dir / "r/x.jpg"), "ONE FILE");
+}
+
 TEST_F(ComparisonTest, AReadOnlySideIsCopiedNeverMovedAndItsButtonsAreOff)
 {
     if (g_readOnlyFolder.empty())
