@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 

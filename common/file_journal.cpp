@@ -165,8 +165,8 @@ std::vector<std::pair<std::string, FileJournal::Entry>> FileJournal::entries() c
     return found;
 }
 
-std::vector<std::string> FileJournal::recover(
-    const std::function<void(const std::string&)>& trashRecords)
+std::vector<std::string>
+FileJournal::recover(const std::function<void(const std::string&)>& trashRecords)
 {
     std::vector<std::string> told;
     auto entries = this->entries();
@@ -261,7 +261,7 @@ void fileStep(std::string_view step)
 std::string journalFolderOf(std::string_view program)
 {
     const char* state = std::getenv("XDG_STATE_HOME");
-    const std::string base = state && *state == '/' ? std::string(state)
-                                                    : joinPath(homeFolder(), ".local/state");
+    const std::string base =
+        state && *state == '/' ? std::string(state) : joinPath(homeFolder(), ".local/state");
     return joinPath(joinPath(base, program), "journal");
 }

@@ -53,8 +53,8 @@ public:
     // Finishes or rolls back what the records of killed runs name, and removes the records.
     // `trashRecords` removes the trash's records of a path whose file never reached the trash.
     // What the user should hear of (both files of a move kept) comes back in words.
-    std::vector<std::string> recover(
-        const std::function<void(const std::string& path)>& trashRecords = nullptr);
+    std::vector<std::string>
+    recover(const std::function<void(const std::string& path)>& trashRecords = nullptr);
 
     const std::string& folder() const { return m_folder; }
 

@@ -112,7 +112,8 @@ void BackupManifest::read()
 
 bool BackupManifest::write(std::error_code& error) const
 {
-    std::string text = "# Norvane's backups of replaced game bitmaps: which game file each holds.\n";
+    std::string text =
+        "# Norvane's backups of replaced game bitmaps: which game file each holds.\n";
     for (const Record& r : m_records) {
         text += "[Backup]\nFile=" + escaped(r.backup) + "\nGame=" + escaped(r.game) +
                 "\nGameSize=" + std::to_string(r.gameSize) +

@@ -48,7 +48,7 @@ std::string backupFolderOf(const std::string& startFolder, const std::string& pr
 std::string privateBackupFolder()
 {
     const char* state = std::getenv("XDG_STATE_HOME");
-    const std::string base = state && *state == '/' ? std::string(state)
-                                                    : joinPath(homeFolder(), ".local/state");
+    const std::string base =
+        state && *state == '/' ? std::string(state) : joinPath(homeFolder(), ".local/state");
     return joinPath(base, "norvane/backups/");
 }

@@ -8,13 +8,13 @@
 
 #include <QApplication>
 
+#include "file_journal.h"
 #include "main_frame.h"
 #include "path_text.h"
 #include "resource.h"
-#include "file_journal.h"
 #include "single_instance.h"
-#include "trash.h"
 #include "tessaline_app.h"
+#include "trash.h"
 
 int main(int argc, char* argv[])
 {

@@ -110,7 +110,9 @@ void SingleInstance::answerConnection()
                 return; // not all of it yet
             buffer->clear();
             const Answer answer = m_opener ? m_opener(path.toStdString()) : Answer::Opened;
-            const char reply = answer == Answer::Missing ? 'm' : answer == Answer::Later ? 'l' : 'o';
+            const char reply = answer == Answer::Missing ? 'm'
+                               : answer == Answer::Later ? 'l'
+                                                         : 'o';
             socket->write(&reply, 1);
             socket->flush();
         });

@@ -117,8 +117,8 @@ bool CTessalineApp::openNamedPath(const std::string& path)
     if (m_view->openPath(path))
         return true;
     // The status line says why.
-    m_viewFrame->setStatusText(uiText(text::kCannotOpenPath)
-                                   .arg(pathToDisplay(path), uiText(std::strerror(ENOENT))));
+    m_viewFrame->setStatusText(
+        uiText(text::kCannotOpenPath).arg(pathToDisplay(path), uiText(std::strerror(ENOENT))));
     return false;
 }
 

@@ -22,8 +22,7 @@ public:
     void removeAt(int position);
     // Keeps only the matches of the entry at `position` for which `keep` holds; an entry left
     // without matches leaves the list. How many entries left.
-    template <typename Keep>
-    int keepMatchesWhere(Keep keep)
+    template <typename Keep> int keepMatchesWhere(Keep keep)
     {
         int removed = 0;
         for (int i = count() - 1; i >= 0; --i) {

@@ -227,7 +227,8 @@ void ImageFileList::transferCurrentTo(const std::string& folder, bool move)
     const auto self = fileStatus(current);
     if ((here && there && sameFile(*here, *there)) ||
         (existing && self && sameFile(*existing, *self))) {
-        m_givenUp = fill(shell_text::kAlreadyThere, name, pathToDisplay(joinPath(folder, "")).toStdString());
+        m_givenUp = fill(shell_text::kAlreadyThere, name,
+                         pathToDisplay(joinPath(folder, "")).toStdString());
         UpdateStatus();
         m_givenUp.clear();
         return;

@@ -239,8 +239,7 @@ bool CNamespaceListView::runOnCurrentFile(
     if (m_current.path.empty())
         return false;
     BusyCursor busy;
-    FileOperationContext context{.reporter = m_services.errors,
-                                 .replaceExisting = replaceExisting};
+    FileOperationContext context{.reporter = m_services.errors, .replaceExisting = replaceExisting};
     context.confirmPermanentDelete = [this](const FileError& refusal) {
         return askPermanentDelete(refusal);
     };

@@ -94,10 +94,10 @@ protected:
 
 private:
     // Runs one request on the current file; false when there is none.
-    bool runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo,
-                          std::function<void(const std::string&, const TrashEntry*)> deleted =
-                              nullptr,
-                          bool replaceExisting = false);
+    bool
+    runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo,
+                     std::function<void(const std::string&, const TrashEntry*)> deleted = nullptr,
+                     bool replaceExisting = false);
     // Moves or copies the current file into `folder`; the step to record, without items when
     // nothing was done.
     UndoStep transferCurrentFile(const std::string& folder, bool move, Replace replace);

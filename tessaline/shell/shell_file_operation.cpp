@@ -247,7 +247,7 @@ void Request::transfer()
         if (m_op == FileOp::Move && renameNoReplace(m_source, target, error))
             return;
         fail(m_op == FileOp::Copy || error == std::errc::cross_device_link ? notRegularFileError()
-                                                                          : error);
+                                                                           : error);
         return;
     }
     if (!targetAcceptable(*source, target, true))

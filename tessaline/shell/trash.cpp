@@ -109,8 +109,7 @@ bool moveToTrash(const std::string& path, std::error_code& error, std::string& d
     return ok;
 }
 
-bool restoreFromTrash(const TrashEntry& entry, const std::string& original,
-                      std::error_code& error)
+bool restoreFromTrash(const TrashEntry& entry, const std::string& original, std::error_code& error)
 {
     error.clear();
     const auto there = entry.known() ? fileStatus(entry.file, false) : std::nullopt;
@@ -160,7 +159,8 @@ void removeRecordsWithoutFile(const std::string& original)
             if (at == std::string::npos)
                 continue;
             const std::size_t end = std::min(text.find('\n', at + 1), text.size());
-            gchar* bytes = g_uri_unescape_string(text.substr(at + 6, end - at - 6).c_str(), nullptr);
+            gchar* bytes =
+                g_uri_unescape_string(text.substr(at + 6, end - at - 6).c_str(), nullptr);
             std::string path = bytes ? bytes : "";
             g_free(bytes);
             if (!path.empty() && !path.starts_with('/') && !trash.top.empty())

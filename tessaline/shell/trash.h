@@ -28,8 +28,7 @@ bool moveToTrash(const std::string& path, std::error_code& error, std::string& d
 // Puts the trashed file `entry` back at `original`, never replacing a file there. False with
 // `error` set when the item is no longer in the trash, or is another file now
 // (no_such_file_or_directory), the place is taken (file_exists), or the move failed.
-bool restoreFromTrash(const TrashEntry& entry, const std::string& original,
-                      std::error_code& error);
+bool restoreFromTrash(const TrashEntry& entry, const std::string& original, std::error_code& error);
 
 // Removes the trash's records of files from `original` whose file never reached the trash
 // (the trash writes its record first, then moves the file: a run stopped between the two

@@ -27,8 +27,8 @@ std::string nameOfStep(const UndoStep& step)
 enum class Result
 {
     Done,
-    Retry,  // the old place is taken: the step can go through once it is free
-    Never,  // the file is gone, changed or deleted for good: the step can never go through
+    Retry, // the old place is taken: the step can go through once it is free
+    Never, // the file is gone, changed or deleted for good: the step can never go through
 };
 
 Result failed(Result result, std::string& message, std::string text)
@@ -90,8 +90,7 @@ Result putBack(const TrashEntry& entry, const std::string& original, std::string
     if (restoreFromTrash(entry, original, error))
         return Result::Done;
     if (error == std::errc::no_such_file_or_directory)
-        return failed(Result::Never, message,
-                      quoted(original) + " is not in the trash any more.");
+        return failed(Result::Never, message, quoted(original) + " is not in the trash any more.");
     if (error == std::errc::file_exists)
         return failed(Result::Retry, message,
                       "The place of " + quoted(original) + " is taken: " + original +
@@ -165,7 +164,8 @@ DeletionRecord::DeletionRecord(bool pattern)
 std::function<void(const std::string&, const TrashEntry*)> DeletionRecord::listener()
 {
     return [this](const std::string& path, const TrashEntry* trashed) {
-        (trashed ? m_trashed : m_gone).items.push_back(deletedItem(path, trashed ? *trashed : TrashEntry{}));
+        (trashed ? m_trashed : m_gone)
+            .items.push_back(deletedItem(path, trashed ? *trashed : TrashEntry{}));
     };
 }
 

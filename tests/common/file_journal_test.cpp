@@ -112,8 +112,12 @@ TEST(FileJournalTest, AMoveIsFinishedOrRolledBackByWhatIsOnDisk)
          true,
          {{"from/a.jpg", "picture"}, {"to/a.jpg", "old"}},
          false},
-        {"another file there", true, "someone else's", false,
-         {{"from/a.jpg", "picture"}, {"to/a.jpg", "someone else's"}}, true},
+        {"another file there",
+         true,
+         "someone else's",
+         false,
+         {{"from/a.jpg", "picture"}, {"to/a.jpg", "someone else's"}},
+         true},
         {"the source already gone", false, "picture", true, {{"to/a.jpg", "picture"}}, false},
     };
     for (const Case& c : cases) {

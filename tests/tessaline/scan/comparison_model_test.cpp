@@ -335,8 +335,8 @@ TEST_F(ComparisonTest, TheFileThatToThisReplacesGoesToTheTrashFirst)
     };
     for (const bool toTrash : {true, false}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(c.button) << " move "
-                                            << c.moveFiles << " trash " << toTrash);
+            SCOPED_TRACE(testing::Message() << static_cast<int>(c.button) << " move " << c.moveFiles
+                                            << " trash " << toTrash);
             fs::remove_all(trash.parent_path().parent_path());
             m_dir.write("l/x.jpg", "LEFT");
             m_dir.write("r/x.jpg", "RIGHT");

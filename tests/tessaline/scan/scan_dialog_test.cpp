@@ -241,13 +241,14 @@ TEST_F(ScanDialogTest, ScanIsEnabledWhileEveryFolderTheModeReadsIsNamed)
         bool enabled;
     };
     const Case cases[] = {
-        {kModeCompare, "/s", "/a", true},      {kModeCompare, "", "/a", false},
-        {kModeCompare, "/s", "", false},       {kModeCompare, "", "", false},
-        {kModeWeedSource, "/s", "", true},     {kModeWeedSource, "", "/a", false},
-        {kModeWeedArchives, "", "/a", true},   {kModeWeedArchives, "/s", "", false},
+        {kModeCompare, "/s", "/a", true},    {kModeCompare, "", "/a", false},
+        {kModeCompare, "/s", "", false},     {kModeCompare, "", "", false},
+        {kModeWeedSource, "/s", "", true},   {kModeWeedSource, "", "/a", false},
+        {kModeWeedArchives, "", "/a", true}, {kModeWeedArchives, "/s", "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.mode << " '" << c.source << "' '" << c.archives << "'");
+        SCOPED_TRACE(testing::Message()
+                     << c.mode << " '" << c.source << "' '" << c.archives << "'");
         auto dialog = open();
         QTest::mouseClick(get<QRadioButton>(*dialog, c.mode), Qt::LeftButton);
         get<QLineEdit>(*dialog, kSource)->setText(QString::fromUtf8(c.source));
@@ -468,7 +469,8 @@ TEST_F(ScanDialogTest, WhileItScansOnlyWhatStopsTheScanIsAnswered)
     const Case cases[] = {
         {"Escape", [](ScanDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"the close box", [](ScanDialog& d) { d.close(); }},
-        {"Stop", [](ScanDialog& d) {
+        {"Stop",
+         [](ScanDialog& d) {
              auto* button = qobject_cast<QPushButton*>(d.control(kScan));
              EXPECT_EQ(button->text(), QStringLiteral("Stop"));
              EXPECT_TRUE(button->isEnabled());

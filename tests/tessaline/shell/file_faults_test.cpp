@@ -306,10 +306,7 @@ TEST_F(FileFaultTest, AMoveAcrossFileSystemsKilledAtEachStepIsFinishedOrRolledBa
     };
     const Case cases[] = {
         {"temporary-written", false, {{"a.jpg", "the picture"}}, {}},
-        {"temporary-written",
-         true,
-         {{"a.jpg", "the picture"}},
-         {{"a.jpg", "the old one"}}},
+        {"temporary-written", true, {{"a.jpg", "the picture"}}, {{"a.jpg", "the old one"}}},
         {"move-copied", false, {}, {{"a.jpg", "the picture"}}},
         {"move-copied", true, {}, {{"a.jpg", "the picture"}}},
     };
@@ -349,14 +346,13 @@ TEST_F(FileFaultTest, ATrashRecordWhoseFileNeverArrivedGoesAtTheNextStart)
     const std::string original = path("pics/a.jpg");
     fs::create_directories(trash / "info");
     // As the trash leaves it when stopped between its record and the move: a record only.
-    std::ofstream(trash / "info/a.jpg.trashinfo") << (
-                       "[Trash Info]\nPath=" + original + "\nDeletionDate=2026-12-13T07:00:00\n");
+    std::ofstream(trash / "info/a.jpg.trashinfo")
+        << ("[Trash Info]\nPath=" + original + "\nDeletionDate=2026-12-13T07:00:00\n");
     ASSERT_TRUE(fs::exists(trash / "info/a.jpg.trashinfo"));
     fs::create_directories(trash / "files");
     // Another item of the trash, whole, stays.
-    std::ofstream(trash / "info/b.jpg.trashinfo") << (
-                       "[Trash Info]\nPath=" + path("pics/b.jpg") +
-                           "\nDeletionDate=2026-12-13T07:00:00\n");
+    std::ofstream(trash / "info/b.jpg.trashinfo")
+        << ("[Trash Info]\nPath=" + path("pics/b.jpg") + "\nDeletionDate=2026-12-13T07:00:00\n");
     std::ofstream(trash / "files/b.jpg") << "trashed whole";
     FileJournal journal(path("journal"));
     journal.begin({FileJournal::Kind::Trash, original, {}, {}});

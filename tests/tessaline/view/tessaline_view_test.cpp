@@ -323,7 +323,8 @@ TEST_F(ViewTest, APictureSentToTheFolderItIsInStaysAndTheStatusLineSaysSo)
         open(0);
         clickTarget(1);
         EXPECT_TRUE(resolver.asked.empty()); // no comparison of the picture with itself
-        EXPECT_EQ(filesIn("in"), (std::vector<std::string>{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+        EXPECT_EQ(filesIn("in"),
+                  (std::vector<std::string>{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
         EXPECT_EQ(current(), path("in/p1.jpg"));
         EXPECT_TRUE(frame.status.startsWith(QStringLiteral("\u201Cp1.jpg\u201D is already in ")))
             << frame.status.toStdString();
@@ -347,8 +348,8 @@ TEST_F(ViewTest, APipeNamedLikeAPictureIsListedNeverWaitedOn)
         open(row);
         ASSERT_EQ(view->list()->itemCount(), 2);
         const std::string name = row == 0 ? "x.jpg" : "y.jpg";
-        EXPECT_EQ(frame.status, QString::fromStdString("Cannot show " + name +
-                                                       ": not a regular file"));
+        EXPECT_EQ(frame.status,
+                  QString::fromStdString("Cannot show " + name + ": not a regular file"));
         EXPECT_FALSE(view->picture()->hasImage());
     }
     // It can still be moved away like any file.
