@@ -237,19 +237,25 @@ void ImageFileList::transferCurrentTo(const std::string& folder, bool move)
     int carriedOut = 0;
     if (pathExists(destination))
         carriedOut = ResolveConflict(current, destination, move);
+    auto giveUp = [&] {
+        // Nothing was chosen: the file there stays, the picture stays current.
+        m_givenUp = fill(move ? shell_text::kNotMoved : shell_text::kNotCopied, name,
+                         pathToDisplay(folder).toStdString());
+        UpdateStatus();
+        m_givenUp.clear();
+    };
     if (carriedOut == 0) {
-        if (pathExists(destination)) {
-            // Nothing was chosen: the file there stays, the picture stays current.
-            m_givenUp = fill(move ? shell_text::kNotMoved : shell_text::kNotCopied, name,
-                             pathToDisplay(folder).toStdString());
-            UpdateStatus();
-            m_givenUp.clear();
-            return;
-        }
+        if (pathExists(destination))
+            return giveUp();
         if (move)
             MoveCurrentFile(folder);
         else
             CopyCurrentFile(folder);
+        // Another program put a file of the name there after the check: a clash like any
+        // other.
+        if (lastTransferClashed() && pathExists(destination) &&
+            ResolveConflict(current, destination, move) == 0)
+            return giveUp();
     }
     if (move && GetCurrentPath().empty()) {
         ForgetCurrent();

@@ -234,12 +234,14 @@ bool CNamespaceListView::afterRemovalAttempt()
 
 bool CNamespaceListView::runOnCurrentFile(
     FileOp op, const std::string& destination, bool allowUndo,
-    std::function<void(const std::string&, const TrashEntry*)> deleted, bool replaceExisting)
+    std::function<void(const std::string&, const TrashEntry*)> deleted, bool replaceExisting,
+    FileErrorReporter* reporter)
 {
     if (m_current.path.empty())
         return false;
     BusyCursor busy;
-    FileOperationContext context{.reporter = m_services.errors, .replaceExisting = replaceExisting};
+    FileOperationContext context{.reporter = reporter ? reporter : m_services.errors,
+                                 .replaceExisting = replaceExisting};
     context.confirmPermanentDelete = [this](const FileError& refusal) {
         return askPermanentDelete(refusal);
     };
@@ -302,8 +304,27 @@ UndoStep CNamespaceListView::transferCurrentFile(const std::string& folder, bool
             return {};
         }
     }
+    // A file of the name that appears after the check is a name clash, not an error.
+    class ClashCatcher : public FileErrorReporter
+    {
+    public:
+        explicit ClashCatcher(FileErrorReporter* next) : m_next(next) {}
+        void report(const FileError& error) override
+        {
+            if (error.code == std::errc::file_exists && error.op != FileOp::Delete)
+                clash = true;
+            else if (m_next)
+                m_next->report(error);
+        }
+        bool clash = false;
+
+    private:
+        FileErrorReporter* m_next;
+    };
+    ClashCatcher reporter(m_services.errors);
     runOnCurrentFile(move ? FileOp::Move : FileOp::Copy, folder, false, nullptr,
-                     replace == Replace::ForGood);
+                     replace == Replace::ForGood, &reporter);
+    m_lastTransferClashed = reporter.clash;
     const auto after = fileStatus(target, false);
     const bool done = after && (!before || replaced.known() || !sameFile(*before, *after)) &&
                       (!move || !fileStatus(source, false));

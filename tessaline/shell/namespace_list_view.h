@@ -57,6 +57,9 @@ public:
     bool DeleteCurrentFile(bool allowUndo);
     bool MoveCurrentFile(const std::string& folder, Replace replace = Replace::Nothing);
     bool CopyCurrentFile(const std::string& folder, Replace replace = Replace::Nothing);
+    // The last move or copy failed because a file of the name appeared at the destination
+    // after it was checked: not reported, for the caller to handle as a name clash.
+    bool lastTransferClashed() const { return m_lastTransferClashed; }
 
     const ShellServices& services() const { return m_services; }
     // Told of every change the list makes to files (move, copy, deletion, rename), so it can
@@ -97,7 +100,7 @@ private:
     bool
     runOnCurrentFile(FileOp op, const std::string& destination, bool allowUndo,
                      std::function<void(const std::string&, const TrashEntry*)> deleted = nullptr,
-                     bool replaceExisting = false);
+                     bool replaceExisting = false, FileErrorReporter* reporter = nullptr);
     // Moves or copies the current file into `folder`; the step to record, without items when
     // nothing was done.
     UndoStep transferCurrentFile(const std::string& folder, bool move, Replace replace);
@@ -129,5 +132,6 @@ private:
     };
     Current m_current;
     bool m_removing = false;
+    bool m_lastTransferClashed = false;
     FolderWatch m_watch;
 };

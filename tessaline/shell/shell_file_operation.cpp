@@ -287,11 +287,16 @@ bool Request::moveByPlacing(const std::string& target,
     std::optional<JournalRecord> record;
     if (journaled)
         record.emplace(FileJournal::Entry{FileJournal::Kind::Move, m_source, target, {}});
+    // The record goes before a failure is reported: the files are as they were by then.
+    auto failed = [&](std::error_code code, const std::string& path) {
+        record.reset();
+        return fail(code, path);
+    };
     if (pathExists(target)) {
         if (!m_context.replaceExisting)
-            return fail(std::make_error_code(std::errc::file_exists));
+            return failed(std::make_error_code(std::errc::file_exists), m_source);
         if (!setAside(target, backup, error))
-            return fail(error, target);
+            return failed(error, target);
         if (record)
             record->update({FileJournal::Kind::Move, m_source, target, backup});
     }
@@ -307,7 +312,7 @@ bool Request::moveByPlacing(const std::string& target,
         std::error_code ignored;
         if (!backup.empty())
             renameNoReplace(backup, target, ignored);
-        return fail(error);
+        return failed(error, m_source);
     }
     if (!backup.empty())
         ::unlink(backup.c_str());

@@ -1,6 +1,7 @@
 #include "tessaline_view.h"
 
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <sys/stat.h>
 
@@ -19,6 +20,7 @@
 #include "command_ids.h"
 #include "conflict_resolver.h"
 #include "fake_settings.h"
+#include "file_io.h"
 #include "image_control.h"
 #include "image_file_list.h"
 #include "namespace_tree_view.h"
@@ -308,6 +310,41 @@ TEST_F(ViewTest, AFileReplacedAtADestinationGoesToTheTrashAndUndoBringsItBack)
         EXPECT_TRUE(prompts.told.isEmpty()) << prompts.told.join(u'\n').toStdString();
         fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "Trash");
     }
+    EXPECT_TRUE(errors.errors.empty());
+}
+
+TEST_F(ViewTest, AFileThatAppearsWhileTheCopyRunsIsAClashNeverReplaced)
+{
+    // Another program writes a file of the picture's name into the destination while our
+    // copy runs.
+    class AppearingFile : public FileWriter
+    {
+    public:
+        explicit AppearingFile(fs::path path) : m_path(std::move(path)) {}
+        ssize_t write(int fd, const void* data, std::size_t size) override
+        {
+            if (!std::exchange(m_done, true))
+                std::ofstream(m_path) << "another program's";
+            return FileWriter::write(fd, data, size);
+        }
+
+    private:
+        fs::path m_path;
+        bool m_done = false;
+    };
+    fs::create_directories(m_dir / "cats");
+    AppearingFile appearing(m_dir / "cats/p1.jpg");
+    resolver.answer = {ConflictAction::None, "", false};
+    open(0);
+    setDefaultFileWriter(&appearing);
+    clickTarget(0, Qt::ShiftModifier);
+    setDefaultFileWriter(nullptr);
+    ASSERT_EQ(resolver.asked.size(), 1u);
+    EXPECT_EQ(resolver.asked[0].existing, path("cats/p1.jpg"));
+    EXPECT_EQ(TempDir::read(m_dir / "cats/p1.jpg"), "another program's");
+    EXPECT_EQ(filesIn("cats"), std::vector<std::string>{"p1.jpg"});
+    EXPECT_TRUE(frame.status.startsWith(QStringLiteral("Not copied: ")))
+        << frame.status.toStdString();
     EXPECT_TRUE(errors.errors.empty());
 }
 
