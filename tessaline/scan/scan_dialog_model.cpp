@@ -70,7 +70,10 @@ bool matchStillHolds(const std::string& source, const std::string& match, bool i
     if (!sourceStatus || !matchStatus || !S_ISREG(matchStatus->st_mode) ||
         sameFile(*sourceStatus, *matchStatus))
         return false;
-    return !includeSizes || !S_ISREG(sourceStatus->st_mode) ||
+    // The scan's criteria again: the same name, or (with sizes) the same size.
+    if (fileNameOf(source) == fileNameOf(match))
+        return true;
+    return includeSizes && S_ISREG(sourceStatus->st_mode) &&
            sourceStatus->st_size == matchStatus->st_size;
 }
 

@@ -67,8 +67,8 @@ ScanSettings scanSettingsFor(const ScanDialogValues& values, const std::string& 
 bool scanAllowed(const ScanDialogValues& values);
 
 // Whether a line's source file still has a duplicate at `match`: the match is there, is
-// another file than the source (device and inode), and, when sizes are part of the
-// criteria, still has the source's size.
+// another file than the source (device and inode), and still meets the scan's criteria: the
+// same name, or, when sizes are part of the criteria, the source's size.
 bool matchStillHolds(const std::string& source, const std::string& match, bool includeSizes);
 
 // Takes out of the list the matches that no longer hold (a file deleted, renamed or moved

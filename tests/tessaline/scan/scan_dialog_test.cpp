@@ -510,19 +510,24 @@ TEST_F(ScanDialogTest, WhileItScansOnlyWhatStopsTheScanIsAnswered)
 
 TEST_F(ScanDialogTest, ALineWhoseMatchIsGoneIsNeverDeleted)
 {
-    // Each of its own size: a file matches only its namesake.
+    // Each of its own size: a file matches only its namesake, but for e.jpg, which matches
+    // another name by its size.
     for (const std::string name : {"a", "bb", "ccc", "dddd"}) {
         m_dir.write(fs::path("src") / (name.substr(0, 1) + ".jpg"), name);
         m_dir.write(fs::path("arc") / (name.substr(0, 1) + ".jpg"), name);
     }
+    m_dir.write("src/e.jpg", "eeeee");
+    m_dir.write("arc/other name.jpg", "EEEEE");
     store.source = path("src");
     store.archives = path("arc");
     store.trash = false;
     auto dialog = open();
     dialog->scan();
-    ASSERT_EQ(dialog->lineCount(), 4);
-    // Between the scan and Delete: a match removed, one grown, one made the source itself.
+    ASSERT_EQ(dialog->lineCount(), 5);
+    // Between the scan and Delete: a match removed, one of another name grown, one made the
+    // source itself, and one of the same name grown (a name match still).
     fs::remove(m_dir / "arc/a.jpg");
+    m_dir.write("arc/other name.jpg", "EEEEE, and longer");
     m_dir.write("arc/b.jpg", "bb, and longer");
     fs::remove(m_dir / "arc/c.jpg");
     fs::create_hard_link(m_dir / "src/c.jpg", m_dir / "arc/c.jpg");
@@ -531,9 +536,10 @@ TEST_F(ScanDialogTest, ALineWhoseMatchIsGoneIsNeverDeleted)
     QTest::mouseClick(get<QPushButton>(*dialog, kDelete), Qt::LeftButton);
 
     EXPECT_TRUE(fs::exists(m_dir / "src/a.jpg"));
-    EXPECT_TRUE(fs::exists(m_dir / "src/b.jpg"));
+    EXPECT_TRUE(fs::exists(m_dir / "src/e.jpg"));
     EXPECT_TRUE(fs::exists(m_dir / "src/c.jpg"));
-    EXPECT_FALSE(fs::exists(m_dir / "src/d.jpg")); // its match still holds
+    EXPECT_FALSE(fs::exists(m_dir / "src/b.jpg")); // their matches still hold
+    EXPECT_FALSE(fs::exists(m_dir / "src/d.jpg"));
     EXPECT_EQ(dialog->lineCount(), 3);
     EXPECT_EQ(dialog->list()->selectionModel()->selectedRows().size(), 3);
     EXPECT_EQ(dialog->statusLine()->text(),
