@@ -336,6 +336,18 @@ TEST_F(NorvaneViewTest, BrowseTakesTheFolderAsChosen)
     EXPECT_EQ(m_chooserStarts[1], (m_temp / "src/").string());
     EXPECT_EQ(m_view.sourceEdit()->text(), QString::fromStdString(m_chosen + "/"));
     EXPECT_EQ(m_model.candidates().size(), 1u);
+
+    // Cancel in the chooser (no folder) changes neither field nor what they hold.
+    m_chosen.clear();
+    QTest::mouseClick(m_view.winPlanBrowse(), Qt::LeftButton);
+    QTest::mouseClick(m_view.sourceBrowse(), Qt::LeftButton);
+    EXPECT_EQ(m_view.winPlanEdit()->text(),
+              QString::fromStdString((m_temp / "Other Game").string()));
+    EXPECT_EQ(m_model.winPlanDir(), (m_temp / "Other Game").string());
+    EXPECT_EQ(m_view.slotPicture(0)->keptImage().pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(m_view.sourceEdit()->text(),
+              QString::fromStdString((m_temp / "Other Game/BMP/").string()));
+    EXPECT_EQ(m_model.candidates().size(), 1u);
 }
 
 TEST_F(NorvaneViewTest, ABitmapDroppedFromTheFileManager)

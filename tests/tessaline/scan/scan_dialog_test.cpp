@@ -266,6 +266,22 @@ TEST_F(ScanDialogTest, ScanIsEnabledWhileEveryFolderTheModeReadsIsNamed)
     EXPECT_TRUE(prompts.told.isEmpty());
 }
 
+TEST_F(ScanDialogTest, BrowseTakesTheChosenFolderAndCancelChangesNothing)
+{
+    store.source = "/s";
+    store.archives = "/a";
+    auto dialog = open();
+    chosen = "/chosen";
+    QTest::mouseClick(get<QPushButton>(*dialog, kSourceBrowse), Qt::LeftButton);
+    EXPECT_EQ(get<QLineEdit>(*dialog, kSource)->text(), QStringLiteral("/chosen"));
+    chosen.clear(); // cancelled
+    QTest::mouseClick(get<QPushButton>(*dialog, kSourceBrowse), Qt::LeftButton);
+    QTest::mouseClick(get<QPushButton>(*dialog, kArchivesBrowse), Qt::LeftButton);
+    EXPECT_EQ(get<QLineEdit>(*dialog, kSource)->text(), QStringLiteral("/chosen"));
+    EXPECT_EQ(get<QLineEdit>(*dialog, kArchives)->text(), QStringLiteral("/a"));
+    EXPECT_TRUE(dialog->control(kScan)->isEnabled());
+}
+
 TEST_F(ScanDialogTest, OpeningAndClosingValues)
 {
     store.archives = "/stored/archives";
