@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "file_io.h"
+#include "line_text.h"
 #include "paths.h"
 #include "user_folders.h"
 
@@ -19,41 +20,13 @@ std::function<void(std::string_view)> g_stepHook;
 
 constexpr std::string_view kPrefix = "op-";
 
-std::string escaped(const std::string& value)
-{
-    std::string out;
-    for (const char c : value) {
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::string unescaped(std::string_view value)
-{
-    std::string out;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '\\' && i + 1 < value.size()) {
-            ++i;
-            out += value[i] == 'n' ? '\n' : value[i];
-        } else {
-            out += value[i];
-        }
-    }
-    return out;
-}
-
 std::string textOf(const FileJournal::Entry& entry)
 {
     const char* kind = entry.kind == FileJournal::Kind::Write  ? "write"
                        : entry.kind == FileJournal::Kind::Move ? "move"
                                                                : "trash";
-    return std::string(kind) + "\n" + escaped(entry.first) + "\n" + escaped(entry.second) + "\n" +
-           escaped(entry.third) + "\n";
+    return std::string(kind) + "\n" + escapeLine(entry.first) + "\n" + escapeLine(entry.second) +
+           "\n" + escapeLine(entry.third) + "\n";
 }
 
 bool parse(const std::string& text, FileJournal::Entry& entry)
@@ -77,9 +50,9 @@ bool parse(const std::string& text, FileJournal::Entry& entry)
         entry.kind = FileJournal::Kind::Trash;
     else
         return false;
-    entry.first = unescaped(lines[1]);
-    entry.second = unescaped(lines[2]);
-    entry.third = unescaped(lines[3]);
+    entry.first = unescapeLine(lines[1]);
+    entry.second = unescapeLine(lines[2]);
+    entry.third = unescapeLine(lines[3]);
     return !entry.first.empty() && entry.first.starts_with('/');
 }
 

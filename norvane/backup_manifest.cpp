@@ -6,40 +6,10 @@
 #include <sys/stat.h>
 
 #include "file_io.h"
+#include "line_text.h"
 #include "paths.h"
 
 namespace {
-
-// A value on one line: "\" and line breaks written as "\\", "\n" and "\r".
-std::string escaped(const std::string& value)
-{
-    std::string out;
-    for (const char c : value) {
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::string unescaped(std::string_view value)
-{
-    std::string out;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '\\' || i + 1 == value.size()) {
-            out += value[i];
-            continue;
-        }
-        const char next = value[++i];
-        out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-    }
-    return out;
-}
 
 bool readNumber(std::string_view text, std::int64_t& number)
 {
@@ -97,9 +67,9 @@ void BackupManifest::read()
         const std::string_view key = line.substr(0, equals);
         const std::string_view value = line.substr(equals + 1);
         if (key == "File")
-            record.backup = unescaped(value);
+            record.backup = unescapeLine(value);
         else if (key == "Game")
-            record.game = unescaped(value);
+            record.game = unescapeLine(value);
         else if (key == "GameSize")
             readNumber(value, record.gameSize);
         else if (key == "GameModified")
@@ -115,7 +85,7 @@ bool BackupManifest::write(std::error_code& error) const
     std::string text =
         "# Norvane's backups of replaced game bitmaps: which game file each holds.\n";
     for (const Record& r : m_records) {
-        text += "[Backup]\nFile=" + escaped(r.backup) + "\nGame=" + escaped(r.game) +
+        text += "[Backup]\nFile=" + escapeLine(r.backup) + "\nGame=" + escapeLine(r.game) +
                 "\nGameSize=" + std::to_string(r.gameSize) +
                 "\nGameModified=" + std::to_string(r.gameModifiedNs) +
                 "\nBackupSize=" + std::to_string(r.backupSize) + "\n";

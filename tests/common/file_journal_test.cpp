@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "file_io.h"
+#include "killed_child.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -22,24 +23,6 @@ std::map<std::string, std::string> contentsOf(const fs::path& folder)
         if (entry.is_regular_file())
             files[fs::relative(entry.path(), folder).string()] = TempDir::read(entry.path());
     return files;
-}
-
-// Runs `work` in a child process that is killed (ends at once, as by SIGKILL) at the named
-// step of the file layer; true when it was stopped there.
-bool killedAt(std::string_view step, const std::function<void()>& work)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        setFileStepHook([step](std::string_view now) {
-            if (now == step)
-                ::_exit(9);
-        });
-        work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 9;
 }
 
 TEST(FileJournalTest, AWriteStoppedBeforeItsRenameLeavesNothingAfterTheNextStart)
@@ -84,6 +67,23 @@ TEST(FileJournalTest, RecoveryTouchesOnlyWhatTheRecordsName)
     EXPECT_EQ(TempDir::read(t / "data/.photo.jpg.ABCDEF"), "the user's own");
     EXPECT_EQ(TempDir::read(t / "data/visible.jpg"), "visible");
     EXPECT_TRUE(fs::is_directory(t / "data/.folder.XXXXXX"));
+    EXPECT_TRUE(journal.entries().empty());
+}
+
+TEST(FileJournalTest, PathsOfAnyBytesComeBackAsTheyWere)
+{
+    TempDir t;
+    FileJournal journal((t / "journal").string());
+    const std::string odd = "/a\\b/line\nbreak/\r/\xff\xfe.jpg";
+    const std::string id = journal.begin({FileJournal::Kind::Move, odd, odd + "\\", "\\n"});
+    ASSERT_FALSE(id.empty());
+    const auto entries = journal.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].first, id);
+    EXPECT_EQ(entries[0].second.first, odd);
+    EXPECT_EQ(entries[0].second.second, odd + "\\");
+    EXPECT_EQ(entries[0].second.third, "\\n");
+    journal.end(id);
     EXPECT_TRUE(journal.entries().empty());
 }
 

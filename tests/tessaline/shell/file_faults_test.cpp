@@ -18,6 +18,7 @@
 
 #include "file_entry.h"
 #include "file_journal.h"
+#include "killed_child.h"
 #include "private_mounts.h"
 #include "shell_file_operation.h"
 #include "temp_dir.h"
@@ -276,23 +277,6 @@ TEST_F(FileFaultTest, UndoAcrossFileSystemsNeverReplacesAFileThatAppearsWhileItC
     EXPECT_EQ(TempDir::read(m_dir / "dst/a.jpg"), "the picture");
     EXPECT_EQ(snapshot(from).size(), 1u) << "no temporary copy is left";
     fs::remove_all(from);
-}
-
-// Runs `work` in a child process that ends at once (as if killed) at the named step.
-bool killedAt(std::string_view step, const std::function<void()>& work)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        setFileStepHook([step](std::string_view now) {
-            if (now == step)
-                ::_exit(9);
-        });
-        work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 9;
 }
 
 TEST_F(FileFaultTest, AMoveAcrossFileSystemsKilledAtEachStepIsFinishedOrRolledBackAtTheNextStart)
