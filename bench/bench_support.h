@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,22 @@ inline void removeScratch()
     std::filesystem::remove_all(scratch(), ignored);
 }
 
-// The console report, remembering each run's real time per iteration by name.
+// The console report, remembering each benchmark's real time per iteration by name: the
+// median of its repetitions when it was repeated (--benchmark_repetitions, with or without
+// --benchmark_report_aggregates_only), else its one run.
 class TimingReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_times[name] = run.GetAdjustedRealTime();
+                m_medians.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !m_medians.contains(name)) {
+                m_times[name] = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -56,6 +64,7 @@ public:
 
 private:
     std::map<std::string, double> m_times;
+    std::set<std::string> m_medians;
 };
 
 // A goal: `measured` may be at most `limit`.

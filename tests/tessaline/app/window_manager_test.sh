@@ -14,6 +14,7 @@ done
 
 work=$(mktemp -d /tmp/tessaline-wm-XXXXXX)
 export XDG_CONFIG_HOME=$work/config HOME=$work/home XDG_DATA_HOME=$work/home/.local/share
+export XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"

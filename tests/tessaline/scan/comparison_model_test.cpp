@@ -9,6 +9,7 @@
 #include "file_entry.h"
 #include "image_info.h"
 #include "match_list.h"
+#include "private_home.h"
 #include "private_mounts.h"
 #include "temp_dir.h"
 
@@ -574,9 +575,7 @@ TEST_F(ComparisonTest, ConflictModeButtons)
 
 int main(int argc, char** argv)
 {
-    TempDir home;
-    ::setenv("HOME", home.path().c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (home.path() / ".local/share").c_str(), 1);
+    const PrivateHome home;
     TempDir mounts;
     const fs::path source = mounts / "card-source";
     const fs::path card = mounts / "card";

@@ -19,6 +19,7 @@
 #include "file_entry.h"
 #include "file_journal.h"
 #include "killed_child.h"
+#include "private_home.h"
 #include "private_mounts.h"
 #include "shell_file_operation.h"
 #include "temp_dir.h"
@@ -457,10 +458,8 @@ TEST_F(FileFaultTest, AFileTheTrashRefusesIsDeletedOnlyWhenTheUserSaysSo)
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     TempDir root;
-    TempDir home;
-    ::setenv("HOME", home.path().c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (home.path() / ".local/share").c_str(), 1);
     Mounts mounts;
     mounts.other = root / "other";
     mounts.readOnly = root / "card";

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "file_entry.h"
+#include "private_home.h"
 #include "private_mounts.h"
 #include "temp_dir.h"
 
@@ -23,14 +24,9 @@ TempDir* g_root = nullptr;
 std::string g_otherMount;
 std::string g_noMountReason;
 
-fs::path home()
-{
-    return *g_root / "home";
-}
-
 fs::path dataHome()
 {
-    return home() / ".local/share";
+    return std::getenv("XDG_DATA_HOME");
 }
 
 std::vector<fs::path> everythingUnder(const fs::path& folder)
@@ -67,13 +63,11 @@ TEST_F(TrashTest, FileAndItsInfoLandInTheHomeTrash)
               std::string::npos)
         << info;
     EXPECT_NE(info.find("DeletionDate="), std::string::npos) << info;
-    // Nothing anywhere else: the fixture holds only the home and the emptied folder.
-    EXPECT_EQ(everythingUnder(g_root->path()),
-              (std::vector<fs::path>{"files", "home", "home/.local", "home/.local/share",
-                                     "home/.local/share/Trash", "home/.local/share/Trash/files",
-                                     "home/.local/share/Trash/files/my pic.jpg",
-                                     "home/.local/share/Trash/info",
-                                     "home/.local/share/Trash/info/my pic.jpg.trashinfo"}));
+    // Nothing anywhere else: the fixture holds only the emptied folder, the home its trash.
+    EXPECT_EQ(everythingUnder(g_root->path()), std::vector<fs::path>{"files"});
+    EXPECT_EQ(everythingUnder(dataHome()),
+              (std::vector<fs::path>{"Trash", "Trash/files", "Trash/files/my pic.jpg",
+                                     "Trash/info", "Trash/info/my pic.jpg.trashinfo"}));
 }
 
 TEST_F(TrashTest, NamesAreMadeUniqueOnACollision)
@@ -177,15 +171,13 @@ TEST_F(TrashTest, MissingFileIsReportedAndNothingIsTrashed)
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     TempDir root;
     g_root = &root;
-    fs::create_directories(root / "home");
     TempDir mountPoint;
     if (private_mounts::enter(g_noMountReason) &&
         private_mounts::mountScratch(mountPoint.path().string(), g_noMountReason))
         g_otherMount = mountPoint.path().string();
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (root / "home/.local/share").c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     if (!g_otherMount.empty())

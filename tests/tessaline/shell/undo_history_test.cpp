@@ -10,7 +10,7 @@
 #include "shell_file_operation.h"
 #include "temp_dir.h"
 
-// These tests run in the made-up home of the trash tests (see trash_test.cpp's main).
+// These tests run in the private home of the trash tests' program (see trash_test.cpp's main).
 
 namespace fs = std::filesystem;
 
