@@ -38,12 +38,16 @@ void RenameFileDialog::setUp(const std::string& fileName)
     m_edit->setAccessibleName(m_prompt->text());
     m_edit->setText(name);
     m_edit->selectAll();
+    m_shown = name;
     m_newName.clear();
 }
 
 void RenameFileDialog::done(int result)
 {
-    m_newName = result == QDialog::Accepted ? m_edit->text().toStdString() : std::string();
+    // The name as it was shown (a name that is not valid UTF-8 shows with replacement
+    // characters) is no new name: nothing to rename.
+    const bool renamed = result == QDialog::Accepted && m_edit->text() != m_shown;
+    m_newName = renamed ? m_edit->text().toStdString() : std::string();
     QDialog::done(result);
 }
 
@@ -52,9 +56,5 @@ std::string RenameFileDialog::ask(QWidget* parent, const std::string& fileName)
     RenameFileDialog dialog(parent);
     dialog.setUp(fileName);
     dialog.exec();
-    // The name as it was shown (a name that is not valid UTF-8 shows with replacement
-    // characters) is no new name.
-    if (dialog.newName() == pathToDisplay(fileName).toStdString())
-        return {};
     return dialog.newName();
 }

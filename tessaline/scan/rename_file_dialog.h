@@ -18,7 +18,8 @@ public:
 
     // Sets the prompt "Rename NAME to:" and the name to start from.
     void setUp(const std::string& fileName);
-    // The name typed (UTF-8), or empty when nothing is to be renamed.
+    // The name typed (UTF-8), or empty when nothing is to be renamed: Cancel, Escape, the
+    // close box, or the name left as it was.
     const std::string& newName() const { return m_newName; }
     QLineEdit* edit() const { return m_edit; }
 
@@ -32,5 +33,6 @@ protected:
 private:
     QLabel* m_prompt;
     QLineEdit* m_edit;
+    QString m_shown; // the name as the box showed it at first
     std::string m_newName;
 };

@@ -225,6 +225,19 @@ TEST(RenameFileDialogTest, RenameTakesTheTextCancelGivesNothing)
     dialog.edit()->setText(QStringLiteral("typed.jpg"));
     QTest::keyClick(dialog.edit(), Qt::Key_Escape);
     EXPECT_EQ(dialog.newName(), "");
+
+    // The close box, and a name left as it was (one that is not UTF-8 too), give nothing.
+    for (const std::string& name : {std::string("old.jpg"), std::string("caf\xE9 \xFF.jpg")}) {
+        dialog.setUp(name);
+        dialog.show();
+        dialog.edit()->setText(QStringLiteral("typed.jpg"));
+        dialog.close();
+        EXPECT_EQ(dialog.newName(), "");
+        dialog.setUp(name);
+        dialog.show();
+        QTest::keyClick(dialog.edit(), Qt::Key_Return);
+        EXPECT_EQ(dialog.newName(), "") << name;
+    }
 }
 
 } // namespace
