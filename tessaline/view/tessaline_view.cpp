@@ -345,9 +345,16 @@ bool CTessalineView::onCommand(int id)
     const std::optional<CommandState> state = commandState(id);
     if (!state)
         return false;
-    if (!state->enabled)
-        return true; // the view's, and disabled: nothing happens
-    bool focus = true;
+    // Every command but choosing a set and deleting by pattern ends with the keyboard in the
+    // list, even one that cannot run now.
+    const bool keepsFocus =
+        id == cmd::kDeleteFilespec || (id >= cmd::kSelectSet1 && id <= cmd::kSelectSet5);
+    if (!state->enabled) {
+        if (!keepsFocus)
+            focusList();
+        return true; // the view's, and disabled: nothing else happens
+    }
+    bool focus = !keepsFocus;
     switch (id) {
     case view_id::kDeleteButton:
     case cmd::kDeletePicture:
@@ -379,7 +386,6 @@ bool CTessalineView::onCommand(int id)
         break;
     case cmd::kDeleteFilespec:
         deleteByPattern();
-        focus = false;
         break;
     case cmd::kEditUndo:
         undo();
@@ -412,7 +418,6 @@ bool CTessalineView::onCommand(int id)
         if (id >= cmd::kSelectSet1 && id <= cmd::kSelectSet5) {
             m_settings.setSelectionSet(id - cmd::kSelectSet1);
             relabel();
-            focus = false;
         } else if (id >= view_id::kFirstTarget && id <= view_id::kHome) {
             sendToTarget(id - view_id::kFirstTarget, false);
         }

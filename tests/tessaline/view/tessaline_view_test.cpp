@@ -27,6 +27,7 @@
 #include "target_button.h"
 #include "temp_dir.h"
 #include "view_frame.h"
+#include "view_texts.h"
 
 namespace fs = std::filesystem;
 
@@ -394,6 +395,47 @@ TEST_F(ViewTest, APipeNamedLikeAPictureIsListedNeverWaitedOn)
     clickTarget(0);
     EXPECT_EQ(fs::status(m_dir / "cats/x.jpg").type(), fs::file_type::fifo);
     EXPECT_TRUE(errors.errors.empty());
+}
+
+TEST_F(ViewTest, EveryCommandButSetsAndPatternsEndsWithTheKeyboardInTheList)
+{
+    struct Case
+    {
+        const char* what;
+        int command;
+        bool withPicture; // a picture is current first (otherwise the command cannot run)
+        bool listFocused;
+    };
+    const Case cases[] = {
+        {"Next", cmd::kNextImage, true, true},
+        {"Previous", cmd::kPreviousImage, true, true},
+        {"Home", cmd::kGoHome, true, true},
+        {"Refresh", cmd::kRefresh, true, true},
+        {"Auto", cmd::kToggleResize, true, true},
+        {"Center", cmd::kToggleCenter, true, true},
+        {"Delete", cmd::kDeletePicture, true, true},
+        {"the Delete button without a picture", view_id::kDeleteButton, false, true},
+        {"a destination", view_id::kFirstTarget, true, true},
+        {"a destination without a picture", view_id::kFirstTarget, false, true},
+        {"Undo", cmd::kEditUndo, false, true},
+        {"Scan Directory", cmd::kScanDirectory, true, true},
+        {"Program Configuration", cmd::kProgramConfig, true, true},
+        {"Target Directories", cmd::kTargetDirectories, true, true},
+        {"File Types", cmd::kFileTypes, true, true},
+        {"a destination set", cmd::kSelectSet1 + 1, true, false},
+        {"deleting by pattern", cmd::kDeleteFilespec, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.withPicture ? 1 : -1);
+        view->setDialogs({[](QWidget*) {}, [](QWidget*) {}, [](QWidget*) {}, [](QWidget*) {}});
+        QApplication::setActiveWindow(view.get());
+        view->tree()->setFocus();
+        ASSERT_TRUE(view->tree()->hasFocus());
+        view->onCommand(c.command);
+        EXPECT_EQ(view->list()->hasFocus(), c.listFocused);
+        settings.set = 0;
+    }
 }
 
 TEST_F(ViewTest, DeletingTheLastAndTheOnlyPicture)
