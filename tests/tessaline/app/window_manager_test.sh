@@ -109,6 +109,16 @@ frame_rect() {
     echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
 }
 
+# Waits until the main window's frame is at "left top right bottom" (the stored rectangle is
+# applied once the window manager has reported the frame), for at most 10 s.
+wait_for_frame() {
+    main_window >/dev/null
+    for _ in $(seq 100); do
+        [ "$(frame_rect 2>/dev/null)" == "$1" ] && return
+        sleep 0.1
+    done
+}
+
 write_rect() { # write_rect X1 Y1 X2 Y2
     printf '[Config]\nWindowX1=%s\nWindowY1=%s\nWindowX2=%s\nWindowY2=%s\n' "$@" >"$profile"
 }
@@ -116,27 +126,27 @@ write_rect() { # write_rect X1 Y1 X2 Y2
 # 1. A first run opens at the first-run rectangle (the outer frame), and three start/exit
 #    cycles write back exactly the same four numbers.
 start
-sleep 2
+wait_for_frame "16 16 784 574"
 check "first-run frame" "16 16 784 574" "$(frame_rect)"
 exit_by_menu
 check "rectangle after run 1" "16 16 784 574" "$(stored_rect)"
 for run in 2 3; do
     start
-    sleep 2
+    wait_for_frame "16 16 784 574"
     exit_by_menu
     check "rectangle after run $run" "16 16 784 574" "$(stored_rect)"
 done
 
 # 2. A moved window reopens exactly where it was.
 start
-sleep 2
+wait_for_frame "16 16 784 574"
 xdotool windowmove "$(main_window)" 200 150
 sleep 0.5
 moved=$(frame_rect)
 exit_by_menu
 check "moved rectangle stored" "$moved" "$(stored_rect)"
 start
-sleep 2
+wait_for_frame "$moved"
 check "moved window reopens there" "$moved" "$(frame_rect)"
 exit_by_menu
 check "moved rectangle kept" "$moved" "$(stored_rect)"
@@ -146,7 +156,7 @@ check "moved rectangle kept" "$moved" "$(stored_rect)"
 while read -r what x1 y1 x2 y2 expected; do
     write_rect "$x1" "$y1" "$x2" "$y2"
     start
-    sleep 2
+    wait_for_frame "${expected//_/ }"
     check "$what" "${expected//_/ }" "$(frame_rect)"
     exit_by_menu
 done <<'CASES'
