@@ -1,5 +1,8 @@
 #include "namespace_tree_view.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -128,6 +131,24 @@ void CNamespaceTreeView::currentChanged(const QModelIndex& current, const QModel
     if (!m_list || m_navigating || !current.isValid())
         return;
     showFolder(current);
+}
+
+void CNamespaceTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    // A click on a folder's name, not on its expand arrow.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && index == currentIndex() &&
+        visualRect(index).contains(event->position().toPoint()))
+        Q_EMIT folderChosen();
+}
+
+void CNamespaceTreeView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QTreeView::keyPressEvent(event);
+    if (enter && currentIndex().isValid())
+        Q_EMIT folderChosen();
 }
 
 void CNamespaceTreeView::showFolder(const QModelIndex& folder)

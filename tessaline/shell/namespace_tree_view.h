@@ -25,9 +25,16 @@ public:
     bool SelectChildContaining(const std::string& text);
     std::string selectedFolder() const;
 
+Q_SIGNALS:
+    // The user chose a folder: clicked on it, or pressed Enter on it (stepping through the
+    // tree with the arrow keys chooses nothing yet).
+    void folderChosen();
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void makeFolder(const QPersistentModelIndex& parent);

@@ -43,9 +43,12 @@ std::optional<CommandState> sortCommandState(int id, const SortViewState& state,
     case cmd::kDeletePicture:
         return CommandState{state.hasCurrent, false};
     case cmd::kNextImage:
-        return CommandState{state.hasCurrent && state.currentIndex < state.itemCount - 1, false};
+        // Without a current picture, Down and Up start at the first and the last item.
+        return CommandState{state.hasCurrent ? state.currentIndex < state.itemCount - 1
+                                             : state.itemCount > 0,
+                            false};
     case cmd::kPreviousImage:
-        return CommandState{state.hasCurrent && state.currentIndex > 0, false};
+        return CommandState{state.hasCurrent ? state.currentIndex > 0 : state.itemCount > 0, false};
     case cmd::kToggleResize:
         return CommandState{true, settings.fitPicToWindow() != 0};
     case cmd::kToggleCenter:

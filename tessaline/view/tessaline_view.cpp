@@ -107,10 +107,16 @@ void CTessalineView::initialise()
     m_list->setIncludeFolders(false);
     buildFilter();
     m_tree->AttachList(m_list);
+    // Once a folder is chosen the keys are the list's: the next key works at once.
+    connect(m_tree, &CNamespaceTreeView::folderChosen, this, &CTessalineView::focusList);
+    // Two notches of the wheel over the tabs would switch the set the next click sends to: a
+    // set changes by a click on its tab or by Alt+digit only.
+    m_tabs->installEventFilter(this);
     if (!m_settings.home().empty())
         m_tree->SelectPath(m_settings.home());
     m_picture->hide();
     layOut();
+    focusList();
 }
 
 void CTessalineView::relabel()
@@ -146,6 +152,8 @@ void CTessalineView::applyPictureOptions()
 
 bool CTessalineView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_tabs && event->type() == QEvent::Wheel)
+        return true;
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* widget = qobject_cast<QWidget*>(watched);
@@ -168,9 +176,10 @@ bool CTessalineView::eventFilter(QObject* watched, QEvent* event)
                            .meta = mods.testFlag(Qt::MetaModifier)});
     if (!destination)
         return QWidget::eventFilter(watched, event);
-    // A disabled destination's key does nothing at all.
-    if (m_buttons[static_cast<std::size_t>(destination->index)]->isEnabled())
-        sendToTarget(destination->index, destination->reversed);
+    // A disabled destination's key is an ordinary key: it reaches the list's type-ahead.
+    if (!m_buttons[static_cast<std::size_t>(destination->index)]->isEnabled())
+        return QWidget::eventFilter(watched, event);
+    sendToTarget(destination->index, destination->reversed);
     return true;
 }
 
@@ -293,11 +302,13 @@ bool CTessalineView::openPath(const std::string& path)
 {
     if (isFolder(path)) {
         m_tree->SelectPath(path);
+        focusList();
         return true;
     }
     if (!pathExists(path))
         return false;
     showFile(path);
+    focusList();
     return true;
 }
 
@@ -361,10 +372,15 @@ bool CTessalineView::onCommand(int id)
         deleteCurrentPicture();
         break;
     case cmd::kNextImage:
-        m_list->SelectIndex(m_list->GetCurrentIndex() + 1, true);
+        // Without a current picture, Down starts at the first one.
+        m_list->SelectIndex(m_list->GetCurrentPath().empty() ? 0 : m_list->GetCurrentIndex() + 1,
+                            true);
         break;
     case cmd::kPreviousImage:
-        m_list->SelectIndex(m_list->GetCurrentIndex() - 1, true);
+        // And Up at the last one.
+        m_list->SelectIndex(m_list->GetCurrentPath().empty() ? m_list->itemCount() - 1
+                                                             : m_list->GetCurrentIndex() - 1,
+                            true);
         break;
     case cmd::kGoHome:
         m_tree->SelectPath(m_settings.home());

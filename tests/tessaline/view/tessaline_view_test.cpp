@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "command_ids.h"
@@ -436,6 +437,71 @@ TEST_F(ViewTest, EveryCommandButSetsAndPatternsEndsWithTheKeyboardInTheList)
         EXPECT_EQ(view->list()->hasFocus(), c.listFocused);
         settings.set = 0;
     }
+}
+
+TEST_F(ViewTest, TheKeysWorkAtOnce)
+{
+    // At start the keyboard is in the list, on the home folder, without a current picture.
+    open(-1);
+    QApplication::setActiveWindow(view.get());
+    EXPECT_TRUE(view->list()->hasFocus());
+    EXPECT_TRUE(current().empty());
+    // Down makes the first picture current, Up (from none) the last.
+    ASSERT_TRUE(view->commandState(cmd::kNextImage)->enabled);
+    view->onCommand(cmd::kNextImage);
+    EXPECT_EQ(current(), path("in/p1.jpg"));
+    open(-1);
+    view->onCommand(cmd::kPreviousImage);
+    EXPECT_EQ(current(), path("in/p4.jpg"));
+
+    // A folder chosen in the tree by a click, or by Enter, gives the keyboard to the list;
+    // stepping through the tree with the arrows leaves it in the tree.
+    m_dir.write("other/o.jpg", jpeg(8, 8, qRgb(1, 2, 3)));
+    QApplication::setActiveWindow(view.get());
+    view->tree()->SelectPath(path("other"));
+    view->tree()->setFocus();
+    QTest::keyClick(view->tree(), Qt::Key_Up);
+    EXPECT_TRUE(view->tree()->hasFocus());
+    QTest::keyClick(view->tree(), Qt::Key_Return);
+    EXPECT_TRUE(view->list()->hasFocus());
+    view->tree()->SelectPath(path("other"));
+    view->tree()->setFocus();
+    view->tree()->scrollTo(view->tree()->currentIndex());
+    const QRect row = view->tree()->visualRect(view->tree()->currentIndex());
+    QTest::mouseClick(view->tree()->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_TRUE(view->list()->hasFocus());
+
+    // A folder named on the command line too.
+    view->tree()->setFocus();
+    ASSERT_TRUE(view->openPath(path("in")));
+    EXPECT_TRUE(view->list()->hasFocus());
+}
+
+TEST_F(ViewTest, TheWheelOverTheSetTabsChangesNoSet)
+{
+    open(0);
+    QTabBar* tabs = view->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    for (const int notches : {-2, 2}) {
+        QWheelEvent wheel(QPointF(5, 5), tabs->mapToGlobal(QPointF(5, 5)), {},
+                          QPoint(0, notches * 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(tabs, &wheel);
+        EXPECT_EQ(settings.set, 0);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
+}
+
+TEST_F(ViewTest, ADisabledDestinationsKeyReachesTheListsTypeAhead)
+{
+    // Button 4 (key 4) has no folder: the key types "4" into the list's search.
+    m_dir.write("in/4 seasons.jpg", jpeg(8, 8, qRgb(1, 2, 3)));
+    open(0);
+    QApplication::setActiveWindow(view.get());
+    ASSERT_FALSE(view->targetButton(3)->isEnabled());
+    QTest::keyClick(view->list(), Qt::Key_4);
+    EXPECT_EQ(current(), path("in/4 seasons.jpg"));
+    EXPECT_EQ(filesIn("in").size(), 5u); // nothing sent anywhere
 }
 
 TEST_F(ViewTest, DeletingTheLastAndTheOnlyPicture)

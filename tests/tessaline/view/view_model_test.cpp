@@ -70,7 +70,8 @@ TEST(SortCommandsTest, CommandStates)
     };
     const Case cases[] = {
         {"empty list", {false, -1, 0}, false, false, false, false},
-        {"items, none current", {false, -1, 3}, false, false, false, true},
+        // Without a current picture, Down starts at the first, Up at the last.
+        {"items, none current", {false, -1, 3}, false, true, true, true},
         {"first of three", {true, 0, 3}, true, true, false, true},
         {"middle", {true, 1, 3}, true, true, true, true},
         {"last", {true, 2, 3}, true, false, true, true},
