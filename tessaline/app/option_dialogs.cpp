@@ -45,7 +45,7 @@ QPushButton* okButton(QDialog* dialog)
 QPushButton* cancelButton(QDialog* dialog)
 {
     auto* cancel = new QPushButton(uiText(option_text::kCancel), dialog);
-    cancel->setAutoDefault(false);
+    cancel->setAutoDefault(true); // Enter presses the button that has the focus
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return cancel;
 }
@@ -87,7 +87,7 @@ TargetDirectoriesDialog::TargetDirectoriesDialog(TargetSetTable& table, QWidget*
         caption->setBuddy(name);
         name->setAccessibleName(caption->text() + QStringLiteral(" name"));
         folder->setAccessibleName(caption->text() + QStringLiteral(" folder"));
-        browse->setAutoDefault(false);
+        browse->setAutoDefault(true); // Enter presses the button that has the focus
         connect(folder, &QLineEdit::textChanged, this,
                 [this, folder] { markMissingFolder(folder); });
     };

@@ -158,7 +158,7 @@ void ComparisonDialog::build()
     for (const ButtonPlace& place : kButtonPlaces) {
         auto* button = new QPushButton(this);
         du.place(button, place.x, place.y, place.width, kButtonHeight);
-        button->setAutoDefault(false);
+        button->setAutoDefault(true); // Enter presses the button that has the focus
         connect(button, &QPushButton::clicked, this, [this, id = place.id] { press(id); });
         m_buttons[place.id] = button;
     }

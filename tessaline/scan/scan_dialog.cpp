@@ -130,7 +130,7 @@ void ScanDialog::build()
     };
     auto button = [&](int id, std::string_view text, int x, int y, int w, int h) {
         auto* b = new QPushButton(uiText(text), this);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true); // Enter presses the button that has the focus
         add(id, b, x, y, w, h);
         return b;
     };

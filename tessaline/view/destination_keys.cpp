@@ -49,6 +49,16 @@ std::optional<DestinationKey> destinationForKey(const DestinationKeyPress& press
     return std::nullopt;
 }
 
+std::optional<int> setForKey(const DestinationKeyPress& press)
+{
+    if (!press.alt || press.ctrl || press.meta || press.shift)
+        return std::nullopt;
+    const int place = digitPlace(press);
+    if (place < 0 || place > 4)
+        return std::nullopt;
+    return place;
+}
+
 std::string destinationKeyName(int index)
 {
     if (index == 20)

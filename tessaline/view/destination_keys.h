@@ -27,5 +27,9 @@ struct DestinationKey
 
 std::optional<DestinationKey> destinationForKey(const DestinationKeyPress& press);
 
+// Alt+1 … Alt+5 choose the active destination set (0..4), read from the key's place as the
+// destinations' digits are; nothing for any other key.
+std::optional<int> setForKey(const DestinationKeyPress& press);
+
 // The key of a destination as its tool tip shows it: "1", "Ctrl+0", "H".
 std::string destinationKeyName(int index);

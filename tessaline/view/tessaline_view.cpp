@@ -166,14 +166,20 @@ bool CTessalineView::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers();
-    const std::optional<DestinationKey> destination =
-        destinationForKey({.scanCode = key->nativeScanCode(),
-                           .virtualKey = key->nativeVirtualKey(),
-                           .key = key->key(),
-                           .ctrl = mods.testFlag(Qt::ControlModifier),
-                           .shift = mods.testFlag(Qt::ShiftModifier),
-                           .alt = mods.testFlag(Qt::AltModifier),
-                           .meta = mods.testFlag(Qt::MetaModifier)});
+    const DestinationKeyPress press{.scanCode = key->nativeScanCode(),
+                                    .virtualKey = key->nativeVirtualKey(),
+                                    .key = key->key(),
+                                    .ctrl = mods.testFlag(Qt::ControlModifier),
+                                    .shift = mods.testFlag(Qt::ShiftModifier),
+                                    .alt = mods.testFlag(Qt::AltModifier),
+                                    .meta = mods.testFlag(Qt::MetaModifier)};
+    // Alt with a digit's key by its place: the accelerators know only the digits a layout
+    // prints (Alt+& on a French keyboard would do nothing).
+    if (const std::optional<int> set = setForKey(press)) {
+        onCommand(cmd::kSelectSet1 + *set);
+        return true;
+    }
+    const std::optional<DestinationKey> destination = destinationForKey(press);
     if (!destination)
         return QWidget::eventFilter(watched, event);
     // A disabled destination's key is an ordinary key: it reaches the list's type-ahead.

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +281,27 @@ TEST_F(ScanDialogTest, BrowseTakesTheChosenFolderAndCancelChangesNothing)
     EXPECT_EQ(get<QLineEdit>(*dialog, kSource)->text(), QStringLiteral("/chosen"));
     EXPECT_EQ(get<QLineEdit>(*dialog, kArchives)->text(), QStringLiteral("/a"));
     EXPECT_TRUE(dialog->control(kScan)->isEnabled());
+}
+
+TEST_F(ScanDialogTest, EnterPressesTheButtonThatHasTheFocus)
+{
+    m_dir.write("src/a.jpg", "a");
+    m_dir.write("arc/a.jpg", "a");
+    store.source = path("src");
+    store.archives = path("arc");
+    auto dialog = open();
+    QApplication::setActiveWindow(dialog.get());
+    get<QPushButton>(*dialog, kClose)->setFocus();
+    QTest::keyClick(get<QPushButton>(*dialog, kClose), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible()); // closed, and no scan ran
+    EXPECT_EQ(dialog->lineCount(), 0);
+
+    dialog = open();
+    QApplication::setActiveWindow(dialog.get());
+    get<QPushButton>(*dialog, kScan)->setFocus();
+    QTest::keyClick(get<QPushButton>(*dialog, kScan), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->lineCount(), 1);
 }
 
 TEST_F(ScanDialogTest, OpeningAndClosingValues)

@@ -62,3 +62,29 @@ TEST(DestinationKeysTest, KeyNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DestinationKeysTest, AltWithADigitsKeyChoosesASetByItsPlace)
+{
+    struct Case
+    {
+        const char* what;
+        DestinationKeyPress press;
+        std::optional<int> set;
+    };
+    const Case cases[] = {
+        {"Alt+1 on QWERTY", {.scanCode = 10, .key = '1', .alt = true}, 0},
+        {"Alt+é (the 2 key) on AZERTY", {.scanCode = 11, .key = 0xC9, .alt = true}, 1},
+        {"Alt+( (the 5 key) on AZERTY", {.scanCode = 14, .key = '(', .alt = true}, 4},
+        {"Alt with the 6 key", {.scanCode = 15, .key = '6', .alt = true}, std::nullopt},
+        {"no place known: Alt+3", {.key = '3', .alt = true}, 2},
+        {"without Alt", {.scanCode = 10, .key = '1'}, std::nullopt},
+        {"Ctrl+Alt", {.scanCode = 10, .key = '1', .ctrl = true, .alt = true}, std::nullopt},
+        {"Alt+H", {.scanCode = 43, .key = 'H', .alt = true}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(setForKey(c.press), c.set) << c.what;
+}
+
+} // namespace

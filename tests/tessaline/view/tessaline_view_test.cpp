@@ -492,6 +492,20 @@ TEST_F(ViewTest, TheWheelOverTheSetTabsChangesNoSet)
     }
 }
 
+TEST_F(ViewTest, AltAndADigitsKeyChoosesTheSetOnAnyLayout)
+{
+    open(0);
+    QApplication::setActiveWindow(view.get());
+    // Alt and the key in the place of 3, which types '"' on a French keyboard.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::AltModifier, 12, '"', 0,
+                    QStringLiteral("\""));
+    QApplication::sendEvent(view->list(), &press);
+    EXPECT_EQ(settings.set, 2);
+    EXPECT_EQ(view->findChild<QTabBar*>()->currentIndex(), 2);
+    EXPECT_EQ(current(), path("in/p1.jpg")); // nothing sent
+    EXPECT_EQ(filesIn("in").size(), 4u);
+}
+
 TEST_F(ViewTest, ADisabledDestinationsKeyReachesTheListsTypeAhead)
 {
     // Button 4 (key 4) has no folder: the key types "4" into the list's search.
