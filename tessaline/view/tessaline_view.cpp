@@ -131,9 +131,16 @@ void CTessalineView::relabel()
     TargetButton* home = m_buttons[view_id::kHomeIndex];
     home->setText(uiText(view_text::kHome));
     home->setEnabled(destinationEnabled(view_id::kHomeIndex, m_settings));
-    for (TargetButton* button : m_buttons)
-        button->setToolTip(
-            uiText(view_text::kKeyTip).arg(uiText(destinationKeyName(button->index()))));
+    for (TargetButton* button : m_buttons) {
+        const QString key =
+            uiText(view_text::kKeyTip).arg(uiText(destinationKeyName(button->index())));
+        const int index = button->index();
+        const std::string folder = index == view_id::kHomeIndex ? m_settings.home()
+                                                                : m_settings.targetDir(index);
+        button->setToolTip(folder.empty() ? key
+                                          : uiText(view_text::kFolderTip)
+                                                .arg(pathToDisplay(folder), key));
+    }
 }
 
 void CTessalineView::buildFilter()

@@ -24,6 +24,8 @@ inline constexpr std::string_view kFileOfFiles = "#%1 of %2 files";
 inline constexpr std::string_view kFiles = "%1 files";
 // A destination button's tool tip: %1 its key.
 inline constexpr std::string_view kKeyTip = "Key: %1 (with Shift: the other of move and copy)";
+// A destination's tool tip: %1 its folder, then the key's line.
+inline constexpr std::string_view kFolderTip = "%1\n%2";
 // The title of what Undo has to say.
 inline constexpr std::string_view kUndoTitle = "Undo";
 

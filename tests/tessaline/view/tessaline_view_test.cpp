@@ -834,9 +834,13 @@ TEST_F(ViewTest, KeysSendToTheDestinationsOnAnyLayout)
     view->list()->SelectIndex(0, true);
     view->list()->setFocus();
     ASSERT_EQ(current(), path("in/p1.jpg"));
-    EXPECT_TRUE(view->targetButton(0)->toolTip().startsWith(QStringLiteral("Key: 1 ")));
+    // The folder first (where there is one), then the key.
+    EXPECT_EQ(view->targetButton(0)->toolTip(),
+              QString::fromStdString(path("cats")) +
+                  QStringLiteral("\nKey: 1 (with Shift: the other of move and copy)"));
     EXPECT_TRUE(view->targetButton(19)->toolTip().startsWith(QStringLiteral("Key: Ctrl+0 ")));
-    EXPECT_TRUE(view->targetButton(20)->toolTip().startsWith(QStringLiteral("Key: H ")));
+    EXPECT_TRUE(view->targetButton(20)->toolTip().startsWith(
+        QString::fromStdString(path("home")) + QStringLiteral("\nKey: H ")));
 
     pressKey(view->list(), 10, '1', Qt::Key_1); // 1 on a US keyboard
     EXPECT_EQ(filesIn("cats"), std::vector<std::string>{"p1.jpg"});
