@@ -52,14 +52,27 @@ Result moveBack(const UndoItem& item, std::string& message)
         return Result::Done;
     if (error == std::errc::cross_device_link) {
         // Another file system: the file request copies it whole, never over a file that
-        // appeared meanwhile, then removes the source.
+        // appeared meanwhile, then removes the source. Its own error is the one told (a full
+        // disk says so).
+        class FirstError : public FileErrorReporter
+        {
+        public:
+            void report(const FileError& failure) override
+            {
+                if (!code)
+                    code = failure.code;
+            }
+            std::error_code code;
+        } reporter;
         ShellFileOperation(FileOp::Move, item.current, item.original, false,
-                           {.replaceExisting = false});
+                           {.reporter = &reporter, .replaceExisting = false});
         if (fileStatus(item.original, false) && !fileStatus(item.current, false))
             return Result::Done;
-        error = std::make_error_code(std::errc::io_error);
+        error = reporter.code ? reporter.code : std::make_error_code(std::errc::io_error);
     }
-    return failed(error == std::errc::file_exists ? Result::Retry : Result::Never, message,
+    // A taken place or a full disk can be freed: the step stays to be tried again.
+    const bool passing = error == std::errc::file_exists || error == std::errc::no_space_on_device;
+    return failed(passing ? Result::Retry : Result::Never, message,
                   "Cannot move " + quoted(item.current) + " back to " +
                       parentFolder(item.original) + ": " + error.message() + ".");
 }

@@ -349,6 +349,39 @@ TEST_F(FileFaultTest, ATrashRecordWhoseFileNeverArrivedGoesAtTheNextStart)
     fs::remove_all(trash);
 }
 
+TEST_F(FileFaultTest, UndoAcrossFileSystemsOnAFullDiskSaysSo)
+{
+    REQUIRE_MOUNTS();
+    const fs::path from = g_mounts->other / "full";
+    fs::create_directories(from);
+    std::ofstream(from / "a.jpg") << "the picture";
+    fs::create_directories(m_dir / "dst");
+    ShellFileOperation(FileOp::Move, (from / "a.jpg").string(), path("dst"), false, context());
+    UndoHistory history;
+    history.record(undoStepOf(UndoKind::Move, (from / "a.jpg").string(), path("dst/a.jpg")));
+
+    // A disk that takes nothing more.
+    class FullDisk : public FileWriter
+    {
+    public:
+        ssize_t write(int, const void*, std::size_t) override { return 0; }
+    } full;
+    setDefaultFileWriter(&full);
+    const UndoOutcome outcome = history.undo();
+    setDefaultFileWriter(nullptr);
+
+    EXPECT_FALSE(outcome.done);
+    EXPECT_NE(outcome.message.find("No space left on device"), std::string::npos)
+        << outcome.message;
+    EXPECT_EQ(TempDir::read(m_dir / "dst/a.jpg"), "the picture");
+    EXPECT_TRUE(fs::is_empty(from)) << "no temporary copy is left";
+    // Once there is room again, the same step goes through.
+    EXPECT_FALSE(outcome.dropped);
+    EXPECT_TRUE(history.undo().done);
+    EXPECT_EQ(TempDir::read(from / "a.jpg"), "the picture");
+    fs::remove_all(from);
+}
+
 TEST_F(FileFaultTest, LinksMovedAwayStillLeadToTheirFile)
 {
     m_dir.write("pics/x.jpg", "the picture");
