@@ -100,6 +100,25 @@ void ImageFileList::OnFillFinished()
     forgetShownPicture();
 }
 
+void ImageFileList::OnNothingCurrent()
+{
+    // However the last file went (the view's Delete, the list's menu, the Delete key): the
+    // picture, the status line and the caption say that nothing is shown.
+    ForgetCurrent();
+    ShowControl(false);
+    UpdateStatus();
+}
+
+void ImageFileList::SetItemLabel(int index, const QString& text)
+{
+    const bool current = index == GetCurrentIndex() && m_status.isPicture;
+    CNamespaceListView::SetItemLabel(index, text);
+    if (current && GetCurrentPath() != m_status.path) {
+        m_status.path = GetCurrentPath(); // renamed: the caption and the status say so
+        UpdateStatus();
+    }
+}
+
 void ImageFileList::forgetShownPicture()
 {
     if (!m_pictureShown)

@@ -43,6 +43,8 @@ public:
     void MoveCurrentTo(const std::string& folder);
     void CopyCurrentTo(const std::string& folder);
     void UpdateStatus();
+    // Renames as the list does; a current picture renamed shows its new name everywhere.
+    void SetItemLabel(int index, const QString& text) override;
 
     bool pictureShown() const { return m_pictureShown; }
     bool isPicture() const { return m_isPicture; }
@@ -56,6 +58,7 @@ protected:
     void OnFileItemSelected(int index) override;
     void OnFolderItemSelected(int index) override;
     void OnFillFinished() override;
+    void OnNothingCurrent() override;
 
 private:
     bool isWindowKey(const QKeyEvent* key) const;

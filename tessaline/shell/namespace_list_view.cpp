@@ -229,6 +229,8 @@ bool CNamespaceListView::afterRemovalAttempt()
     }
     if (const int next = indexAfterRemoval(removed, m_model.rowCount()); next != -1)
         SelectItem(next, true);
+    else
+        OnNothingCurrent(); // the last item went
     return true;
 }
 

@@ -88,6 +88,8 @@ protected:
     virtual void OnFillFinished() {}
     // The folder changed on disk and the list was brought up to date, its current item kept.
     virtual void OnFolderChanged() {}
+    // A removal took the last item: nothing is current any more.
+    virtual void OnNothingCurrent() {}
 
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;

@@ -518,6 +518,32 @@ TEST_F(ViewTest, ADisabledDestinationsKeyReachesTheListsTypeAhead)
     EXPECT_EQ(filesIn("in").size(), 5u); // nothing sent anywhere
 }
 
+TEST_F(ViewTest, ARenamedOrDeletedPictureIsSaidEverywhere)
+{
+    open(1);
+    ASSERT_TRUE(frame.status.contains(QStringLiteral("P2.JPG"))) << frame.status.toStdString();
+    // Renamed through its label (F2): the caption and the status line show the new name.
+    view->list()->SetItemLabel(1, QStringLiteral("renamed"));
+    EXPECT_EQ(current(), path("in/renamed.jpg"));
+    EXPECT_TRUE(frame.status.contains(QStringLiteral("RENAMED.JPG"))) << frame.status.toStdString();
+    EXPECT_NE(frame.title.find("renamed.jpg"), std::string::npos) << frame.title;
+
+    // The only file deleted through the list's own menu (not the view's Delete): nothing is
+    // shown, said or named any more.
+    for (const std::string& name : filesIn("in"))
+        if (name != "renamed.jpg")
+            fs::remove(m_dir / "in" / name);
+    view->list()->Refresh();
+    view->list()->SelectIndex(0, true);
+    ASSERT_EQ(current(), path("in/renamed.jpg"));
+    ASSERT_TRUE(view->picture()->isVisible());
+    view->list()->DeleteCurrentFile(true); // "Move to Trash" in the list's menu
+    EXPECT_TRUE(filesIn("in").empty());
+    EXPECT_FALSE(view->picture()->isVisible());
+    EXPECT_EQ(frame.status, QStringLiteral("Ready"));
+    EXPECT_EQ(frame.title, " Quillmoor");
+}
+
 TEST_F(ViewTest, DeletingTheLastAndTheOnlyPicture)
 {
     for (const int trash : {0, 1}) {
@@ -839,8 +865,8 @@ TEST_F(ViewTest, KeysSendToTheDestinationsOnAnyLayout)
               QString::fromStdString(path("cats")) +
                   QStringLiteral("\nKey: 1 (with Shift: the other of move and copy)"));
     EXPECT_TRUE(view->targetButton(19)->toolTip().startsWith(QStringLiteral("Key: Ctrl+0 ")));
-    EXPECT_TRUE(view->targetButton(20)->toolTip().startsWith(
-        QString::fromStdString(path("home")) + QStringLiteral("\nKey: H ")));
+    EXPECT_TRUE(view->targetButton(20)->toolTip().startsWith(QString::fromStdString(path("home")) +
+                                                             QStringLiteral("\nKey: H ")));
 
     pressKey(view->list(), 10, '1', Qt::Key_1); // 1 on a US keyboard
     EXPECT_EQ(filesIn("cats"), std::vector<std::string>{"p1.jpg"});
