@@ -31,12 +31,19 @@ std::string pictureStatusText(const PictureStatus& status)
     if (!status.isPicture)
         return std::string(shell_text::kReady);
     constexpr int formats = static_cast<int>(std::size(shell_text::kFormatNames));
-    const std::string format = status.type >= 0 && status.type < formats
-                                   ? std::string(shell_text::kFormatNames[status.type])
-                                   : std::string();
+    std::string format = status.type >= 0 && status.type < formats
+                             ? std::string(shell_text::kFormatNames[status.type])
+                             : std::string();
+    if (format.empty()) {
+        // A format without a description of its own (WebP, TIFF, ...): its file ending.
+        const std::string_view name = fileNameOf(status.path);
+        if (const auto dot = name.rfind('.');
+            dot != std::string_view::npos && dot + 1 < name.size())
+            format = toAsciiUpper(std::string(name.substr(dot + 1)));
+    }
     return toAsciiUpper(status.path) + " - " + number(status.width) + "x" + number(status.height) +
-           "x" + number(status.bitsPerPixel) + " bpp,  " + number(status.fileSize) + " bytes,  " +
-           format;
+           "x" + number(status.bitsPerPixel) + " bpp,  " + number(status.fileSize) + " bytes" +
+           (format.empty() ? "" : ",  " + format);
 }
 
 std::string pictureTitleText(const PictureStatus& status)

@@ -14,7 +14,8 @@ struct PictureStatus
     std::int64_t fileSize = 0;
     int type = 0;
 };
-// Pane 0: "PATH - WxHxB bpp,  S bytes,  FORMAT" (the path in upper case), or "Ready".
+// Pane 0: "PATH - WxHxB bpp,  S bytes,  FORMAT" (the path in upper case), or "Ready". A
+// format without a description of its own is named by the file's ending ("WEBP").
 std::string pictureStatusText(const PictureStatus& status);
 // The caption's document title: " NAME", or " Quillmoor" for no picture.
 std::string pictureTitleText(const PictureStatus& status);

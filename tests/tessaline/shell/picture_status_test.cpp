@@ -12,8 +12,12 @@ TEST(PictureStatusTest, StatusAndTitleTexts)
     EXPECT_EQ(pictureTitleText(jpeg), " Cat.jpg");
     PictureStatus huge = jpeg;
     huge.fileSize = 5LL << 30;
-    huge.type = 9; // no description
-    EXPECT_EQ(pictureStatusText(huge), "/PICS/CAT.JPG - 640x480x24 bpp,  5368709120 bytes,  ");
+    huge.type = 9; // no description: the file's ending names the format
+    EXPECT_EQ(pictureStatusText(huge), "/PICS/CAT.JPG - 640x480x24 bpp,  5368709120 bytes,  JPG");
+    PictureStatus webp{true, "/pics/leaf.webp", 16, 16, 32, 900, 5 + 1};
+    EXPECT_EQ(pictureStatusText(webp), "/PICS/LEAF.WEBP - 16x16x32 bpp,  900 bytes,  WEBP");
+    PictureStatus bare{true, "/pics.d/picture", 1, 1, 8, 10, 9}; // no ending at all
+    EXPECT_EQ(pictureStatusText(bare), "/PICS.D/PICTURE - 1x1x8 bpp,  10 bytes");
     const PictureStatus none;
     EXPECT_EQ(pictureStatusText(none), "Ready");
     EXPECT_EQ(pictureTitleText(none), " Quillmoor");

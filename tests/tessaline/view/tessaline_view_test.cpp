@@ -959,7 +959,9 @@ TEST_F(ViewTest, UnderAllFilesEveryFormatThePluginsReadIsShownHere)
             EXPECT_TRUE(seen.red() > 240 && seen.green() < 16 && seen.blue() > 240)
                 << seen.name().toStdString();
             EXPECT_EQ(view->picture()->GetImageType(), 5); // none of the five named types
-            EXPECT_TRUE(frame.status.endsWith(QStringLiteral(" bytes,  ")))
+            // Named by the file's ending, having no description of its own.
+            const QString ending = QString::fromStdString(current()).section(u'.', -1).toUpper();
+            EXPECT_TRUE(frame.status.endsWith(QStringLiteral(" bytes,  ") + ending))
                 << frame.status.toStdString();
             EXPECT_TRUE(frame.status.contains(QStringLiteral(" - 40x30x")))
                 << frame.status.toStdString();
