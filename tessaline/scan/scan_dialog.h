@@ -53,7 +53,6 @@ public:
     // The scan, as the Scan button runs it.
     void scan();
     bool scanning() const { return m_engine.scanning(); }
-    bool scanStopped() const { return m_engine.stopped(); }
     const MatchList& matches() const { return m_matches; }
     const ScanDialogValues& values() const { return m_values; }
     int lineCount() const;

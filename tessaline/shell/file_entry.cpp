@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "file_io.h"
-#include "paths.h"
 
 void CFileEntry::Reset()
 {
@@ -111,9 +110,7 @@ bool CFileEntry::CopyTo(const std::string& destination, const FileOperationConte
 {
     if (FullPath.empty())
         return false;
-    const std::string target = destination.ends_with('/') || isFolder(destination)
-                                   ? joinPath(destination, fileNameOf(FullPath))
-                                   : destination;
+    const std::string target = transferTarget(FullPath, destination);
     const auto before = fileStatus(target, false);
     ShellFileOperation(FileOp::Copy, FullPath, destination, false, context);
     const auto after = fileStatus(target, false);

@@ -239,13 +239,11 @@ void ImageFileList::transferCurrentTo(const std::string& folder, bool move)
         place.CreateDirectoryChain(); // a failure shows in the request that follows
     const std::string name(fileNameOf(current));
     const std::string destination = joinPath(folder, name);
-    // The folder the picture is in already (however it is written): nothing to do.
-    const auto here = fileStatus(parentFolder(current));
-    const auto there = fileStatus(folder);
+    // The picture is there already: the folder it is in (however it is written), or another
+    // name of the same file. Nothing to do.
     const auto existing = fileStatus(destination);
-    const auto self = fileStatus(current);
-    if ((here && there && sameFile(*here, *there)) ||
-        (existing && self && sameFile(*existing, *self))) {
+    const auto self = existing ? fileStatus(current) : std::nullopt;
+    if (existing && self && sameFile(*existing, *self)) {
         m_givenUp = fill(shell_text::kAlreadyThere, name,
                          pathToDisplay(joinPath(folder, "")).toStdString());
         UpdateStatus();

@@ -15,14 +15,6 @@
 
 namespace {
 
-// A destination that is a folder means the file goes into it under its own name.
-std::string resolveTarget(const std::string& source, const std::string& destination)
-{
-    if (destination.ends_with('/') || isFolder(destination))
-        return joinPath(destination, fileNameOf(source));
-    return destination;
-}
-
 // What a link says it leads to; empty when it cannot be read.
 std::string readLink(const std::string& path)
 {
@@ -238,7 +230,7 @@ void Request::transfer()
         fail(std::make_error_code(std::errc::is_a_directory));
         return;
     }
-    const std::string target = resolveTarget(m_source, m_destination);
+    const std::string target = transferTarget(m_source, m_destination);
     if (!S_ISREG(source->st_mode)) {
         // A pipe or device: never opened (that could wait for good), only renamed.
         std::error_code error;
@@ -396,6 +388,13 @@ void Request::rename()
 }
 
 } // namespace
+
+std::string transferTarget(const std::string& source, const std::string& destination)
+{
+    if (destination.ends_with('/') || isFolder(destination))
+        return joinPath(destination, fileNameOf(source));
+    return destination;
+}
 
 bool matchesWildcard(std::string_view pattern, std::string_view name)
 {

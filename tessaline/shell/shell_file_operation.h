@@ -69,5 +69,9 @@ struct FileOperationContext
 void ShellFileOperation(FileOp op, const std::string& source, const std::string& destination,
                         bool allowUndo, const FileOperationContext& context = {});
 
+// Where a Move or Copy to `destination` puts `source`: into it under the file's own name when
+// it is a folder (or ends in "/"), else `destination` itself.
+std::string transferTarget(const std::string& source, const std::string& destination);
+
 // Wildcard match of a file name: "*" and "?" are special, every other byte matches itself.
 bool matchesWildcard(std::string_view pattern, std::string_view name);

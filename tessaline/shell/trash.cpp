@@ -1,7 +1,6 @@
 #include "trash.h"
 
 #include <algorithm>
-#include <ctime>
 #include <dirent.h>
 #include <memory>
 #include <optional>
@@ -97,9 +96,8 @@ bool moveToTrash(const std::string& path, std::error_code& error, std::string& d
     if (ok && entry) {
         *entry = {};
         // The trash moves the file by renaming it, so it keeps its identity there.
-        for (const TrashFolder& trash : trashFoldersFor(path)) {
-            if (!before)
-                break;
+        for (const TrashFolder& trash :
+             before ? trashFoldersFor(path) : std::vector<TrashFolder>{}) {
             if (auto found = findItem(trash, fileNameOf(path), before->st_dev, before->st_ino)) {
                 *entry = std::move(*found);
                 break;

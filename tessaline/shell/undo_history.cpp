@@ -1,6 +1,5 @@
 #include "undo_history.h"
 
-#include <ctime>
 #include <sys/stat.h>
 
 #include "file_io.h"

@@ -4,31 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_scan_store.h"
 #include "match_list.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class MemoryStore : public ScanSettingsStore
-{
-public:
-    std::string sourceDir() const override { return source; }
-    void setSourceDir(const std::string& folder) override { source = folder; }
-    std::string archiveDir() const override { return archives; }
-    void setArchiveDir(const std::string& folder) override { archives = folder; }
-    std::string home() const override { return homeFolder; }
-    bool scanFileSizes() const override { return sizes; }
-    void setScanFileSizes(bool on) override { sizes = on; }
-    bool minimizeOnScan() const override { return minimize; }
-    void setMinimizeOnScan(bool on) override { minimize = on; }
-    bool moveFiles() const override { return true; }
-    bool useRecyclingBin() const override { return false; }
-
-    std::string source, archives, homeFolder = "/home/ann/Pictures";
-    bool sizes = true, minimize = false;
-};
 
 TEST(ScanDialogModelTest, TheModeTable)
 {
@@ -89,7 +71,8 @@ TEST(ScanDialogModelTest, ScanNeedsEveryFolderTheModeReads)
 
 TEST(ScanDialogModelTest, OpeningAndClosingKeepTheValues)
 {
-    MemoryStore store;
+    FakeScanStore store;
+    store.homeFolder = "/home/ann/Pictures";
     ScanDialogValues opened = openingValues(store);
     EXPECT_EQ(opened.source, "/home/ann/Pictures"); // nothing stored: the home folder
     EXPECT_EQ(opened.archives, "/home/ann/Pictures");

@@ -14,30 +14,13 @@
 #include <gtest/gtest.h>
 
 #include "dialog_units.h"
+#include "fake_scan_store.h"
 #include "shell_services.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class FakeStore : public ScanSettingsStore
-{
-public:
-    std::string sourceDir() const override { return source; }
-    void setSourceDir(const std::string& f) override { source = f; }
-    std::string archiveDir() const override { return archives; }
-    void setArchiveDir(const std::string& f) override { archives = f; }
-    std::string home() const override { return homeFolder; }
-    bool scanFileSizes() const override { return sizes; }
-    void setScanFileSizes(bool on) override { sizes = on; }
-    bool minimizeOnScan() const override { return minimize; }
-    void setMinimizeOnScan(bool on) override { minimize = on; }
-    bool moveFiles() const override { return true; }
-    bool useRecyclingBin() const override { return trash; }
-    std::string source, archives, homeFolder = "/home/folder";
-    bool sizes = true, minimize = false, trash = false;
-};
 
 class ScriptedPrompts : public UserPrompts
 {
@@ -106,7 +89,7 @@ protected:
     std::string path(const fs::path& relative) const { return (m_dir / relative).string(); }
 
     TempDir m_dir;
-    FakeStore store;
+    FakeScanStore store;
     ScriptedPrompts prompts;
     std::vector<std::string> sounds;
     std::vector<int> compared;

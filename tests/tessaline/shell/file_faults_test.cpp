@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "appearing_file.h"
 #include "file_entry.h"
 #include "file_journal.h"
 #include "killed_child.h"
@@ -188,26 +189,6 @@ TEST_F(FileFaultTest, MoveToAnotherFileSystemReplacesAndLeavesNothingBehind)
               (std::map<std::string, std::string>{{"a.jpg", "new picture"}}));
     EXPECT_TRUE(m_reporter.errors.empty());
 }
-
-// Another program writes a file of the picture's name into the destination while our copy
-// runs (on the first write of the copy).
-class AppearingFile : public FileWriter
-{
-public:
-    explicit AppearingFile(fs::path path) : m_path(std::move(path)) {}
-    ssize_t write(int fd, const void* data, std::size_t size) override
-    {
-        if (!m_done) {
-            m_done = true;
-            std::ofstream(m_path) << "another program's file";
-        }
-        return FileWriter::write(fd, data, size);
-    }
-
-private:
-    fs::path m_path;
-    bool m_done = false;
-};
 
 TEST_F(FileFaultTest, AFileThatAppearsAfterTheNameCheckIsNeverReplaced)
 {

@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "appearing_file.h"
 #include "command_ids.h"
 #include "conflict_resolver.h"
 #include "fake_settings.h"
@@ -319,23 +320,8 @@ TEST_F(ViewTest, AFileThatAppearsWhileTheCopyRunsIsAClashNeverReplaced)
 {
     // Another program writes a file of the picture's name into the destination while our
     // copy runs.
-    class AppearingFile : public FileWriter
-    {
-    public:
-        explicit AppearingFile(fs::path path) : m_path(std::move(path)) {}
-        ssize_t write(int fd, const void* data, std::size_t size) override
-        {
-            if (!std::exchange(m_done, true))
-                std::ofstream(m_path) << "another program's";
-            return FileWriter::write(fd, data, size);
-        }
-
-    private:
-        fs::path m_path;
-        bool m_done = false;
-    };
     fs::create_directories(m_dir / "cats");
-    AppearingFile appearing(m_dir / "cats/p1.jpg");
+    AppearingFile appearing(m_dir / "cats/p1.jpg", "another program's");
     resolver.answer = {ConflictAction::None, "", false};
     open(0);
     setDefaultFileWriter(&appearing);
